@@ -1,0 +1,12 @@
+# The game itself: one library per folder of the game's layout, talking only to the engine.
+zarimo_module(zarimo_shell   ${CMAKE_SOURCE_DIR}/shell   zarimo_engine)
+zarimo_module(zarimo_effects ${CMAKE_SOURCE_DIR}/effects zarimo_shell)
+zarimo_module(zarimo_menus   ${CMAKE_SOURCE_DIR}/menus   zarimo_effects)
+zarimo_module(zarimo_spa     ${CMAKE_SOURCE_DIR}/spa     zarimo_menus)
+zarimo_module(zarimo_hair    ${CMAKE_SOURCE_DIR}/hair    zarimo_menus)
+zarimo_module(zarimo_makeup  ${CMAKE_SOURCE_DIR}/makeup  zarimo_menus)
+zarimo_module(zarimo_dressup ${CMAKE_SOURCE_DIR}/dressup zarimo_menus)
+zarimo_module(zarimo_photo   ${CMAKE_SOURCE_DIR}/photo   zarimo_menus)
+add_library(zarimo_game INTERFACE)
+target_link_libraries(zarimo_game INTERFACE
+  zarimo_spa zarimo_hair zarimo_makeup zarimo_dressup zarimo_photo zarimo_menus zarimo_effects zarimo_shell)
