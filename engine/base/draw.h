@@ -1,0 +1,46 @@
+#pragma once
+// The seam between the node tree and the renderer. Nodes describe what to draw as
+// DrawItems; a Canvas draws them into one target picture.
+#include <memory>
+
+#include "engine/base/geometry.h"
+#include "engine/base/image.h"
+
+namespace zr {
+
+enum class BlendFunc {
+  Normal,    // one, one minus source alpha
+  Erase,     // zero, one minus source alpha: clears under opaque source pixels
+  Additive,  // source alpha, one (particles)
+};
+
+struct DrawItem {
+  const Image* image = nullptr;
+  // Sub-rectangle of `image` in pixels, origin at the picture's top-left (frames of a
+  // sheet); the whole picture when width or height is 0.
+  int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  // Maps the item's content space (origin at its bottom-left, y up, one unit per source
+  // pixel) to target space (origin at the target's bottom-left, y up, one unit per pixel).
+  Affine transform;
+  Color3B color;
+  unsigned char opacity = 255;
+  BlendFunc blend = BlendFunc::Normal;
+};
+
+// Draws into one target picture (the frame or a render texture).
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void draw(const DrawItem& item) = 0;
+  // Sets every pixel to the premultiplied colour (r, g, b, a in 0..1).
+  virtual void clear(Color4F color) = 0;
+  virtual Image& target() = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual std::unique_ptr<Canvas> canvasFor(Image& target) = 0;
+};
+
+}  // namespace zr

@@ -1,0 +1,80 @@
+#include "engine/base/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace zr {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::map<int, LogListener> listeners;
+  int nextHandle = 1;
+  bool toStderr = true;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+}  // namespace
+
+void logLine(const std::string& line) {
+  auto& s = state();
+  std::vector<LogListener> copy;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
+    for (auto& [h, l] : s.listeners) copy.push_back(l);
+  }
+  // Listeners run outside the lock so that one may log or remove itself.
+  for (auto& l : copy) l(line);
+}
+
+void log(const char* fmt, ...) {
+  char stackBuf[512];
+  va_list args;
+  va_start(args, fmt);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(stackBuf, sizeof stackBuf, fmt, args);
+  va_end(args);
+  std::string line;
+  if (n < 0) {
+    line = fmt;
+  } else if (static_cast<size_t>(n) < sizeof stackBuf) {
+    line.assign(stackBuf, static_cast<size_t>(n));
+  } else {
+    line.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(line.data(), line.size(), fmt, copy);
+    line.resize(static_cast<size_t>(n));
+  }
+  va_end(copy);
+  logLine(line);
+}
+
+int addLogListener(LogListener listener) {
+  auto& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  int h = s.nextHandle++;
+  s.listeners[h] = std::move(listener);
+  return h;
+}
+
+void removeLogListener(int handle) {
+  auto& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.listeners.erase(handle);
+}
+
+void setLogToStderr(bool on) {
+  auto& s = state();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.toStderr = on;
+}
+
+}  // namespace zr

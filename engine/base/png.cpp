@@ -1,0 +1,181 @@
+#include "engine/base/png.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace zr {
+namespace {
+
+// Pictures larger than this are refused rather than allocated: no picture of the game
+// comes close, and a corrupt header must not ask for gigabytes.
+constexpr uint64_t kMaxPixels = 8192ull * 8192ull;
+
+void premultiply(Image& img) {
+  for (auto& p : img.pixels) {
+    uint32_t a = alphaOf(p);
+    if (a == 255) continue;
+    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+    p = packArgb(a, mul(redOf(p)), mul(greenOf(p)), mul(blueOf(p)));
+  }
+}
+
+struct WriteBuffer {
+  std::vector<uint8_t>* out;
+};
+
+void writeToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* buf = static_cast<WriteBuffer*>(png_get_io_ptr(png));
+  buf->out->insert(buf->out->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+void onPngError(png_structp png, png_const_charp message) {
+  auto* err = static_cast<std::string*>(png_get_error_ptr(png));
+  if (err) *err = message;
+  png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+}  // namespace
+
+ImagePtr decodePng(const uint8_t* data, size_t size, std::string* error) {
+  png_image img;
+  std::memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&img, data, size)) {
+    if (error) *error = img.message;
+    png_image_free(&img);
+    return nullptr;
+  }
+  if (img.width == 0 || img.height == 0 ||
+      static_cast<uint64_t>(img.width) * img.height > kMaxPixels) {
+    if (error) *error = "picture too large";
+    png_image_free(&img);
+    return nullptr;
+  }
+  // BGRA bytes in memory are one little-endian A8R8G8B8 word per pixel.
+  img.format = PNG_FORMAT_BGRA;
+  auto out = std::make_shared<Image>(static_cast<int>(img.width), static_cast<int>(img.height));
+  if (!png_image_finish_read(&img, nullptr, out->pixels.data(), 0, nullptr)) {
+    if (error) *error = img.message;
+    png_image_free(&img);
+    return nullptr;
+  }
+  premultiply(*out);
+  return out;
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string* error) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  out.clear();
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  bool ok = !std::ferror(f);
+  if (!ok && error) *error = "read error";
+  std::fclose(f);
+  return ok;
+}
+
+ImagePtr loadPngFile(const std::string& path, std::string* error) {
+  std::vector<uint8_t> bytes;
+  if (!readFile(path, bytes, error)) return nullptr;
+  return decodePng(bytes.data(), bytes.size(), error);
+}
+
+bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out,
+               std::string* error) {
+  out.clear();
+  if (image.width <= 0 || image.height <= 0) {
+    if (error) *error = "empty picture";
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, onPngError, onPngWarning);
+  if (!png) {
+    if (error) *error = "out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  const int channels = withAlpha ? 4 : 3;
+  std::vector<uint8_t> row(static_cast<size_t>(image.width) * channels);
+  WriteBuffer buf{&out};
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    out.clear();
+    return false;
+  }
+  png_set_write_fn(png, &buf, writeToVector, flushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), 8,
+               withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  for (int y = 0; y < image.height; ++y) {
+    uint8_t* o = row.data();
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t p = image.at(x, y);
+      uint32_t a = alphaOf(p), r = redOf(p), g = greenOf(p), b = blueOf(p);
+      if (withAlpha) {
+        if (a != 0 && a != 255) {
+          r = std::min<uint32_t>(255, (r * 255 + a / 2) / a);
+          g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
+          b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
+        }
+        *o++ = static_cast<uint8_t>(r);
+        *o++ = static_cast<uint8_t>(g);
+        *o++ = static_cast<uint8_t>(b);
+        *o++ = static_cast<uint8_t>(a);
+      } else {
+        // Without alpha the picture is what it shows over black: the premultiplied colour.
+        *o++ = static_cast<uint8_t>(r);
+        *o++ = static_cast<uint8_t>(g);
+        *o++ = static_cast<uint8_t>(b);
+      }
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
+  std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) {
+    if (error) *error = std::string("cannot create ") + tmp + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = std::fwrite(data, 1, size, f) == size;
+  int writeErr = errno;
+  ok = (std::fflush(f) == 0) && ok;
+  if (ok) ok = ::fsync(::fileno(f)) == 0 || errno == EINVAL;
+  if (std::fclose(f) != 0) ok = false;
+  if (!ok) {
+    if (error) *error = std::string("cannot write ") + tmp + ": " + std::strerror(writeErr ? writeErr : errno);
+    std::remove(tmp.c_str());
+    return false;
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (error) *error = std::string("cannot replace ") + path + ": " + std::strerror(errno);
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zr
