@@ -1,0 +1,48 @@
+#include "shell/analytics_settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+std::optional<AnalyticsSettings>& current() {
+  static std::optional<AnalyticsSettings> settings;
+  return settings;
+}
+
+std::string envOrEmpty(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+bool allDigits(const std::string& s, size_t from, size_t to) {
+  if (from >= to) return false;
+  for (size_t i = from; i < to; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+const AnalyticsSettings& analyticsSettings() {
+  auto& s = current();
+  if (!s) s = AnalyticsSettings{envOrEmpty("ZARIMO_ANALYTICS_HOST"), envOrEmpty("ZARIMO_ANALYTICS_TID")};
+  return *s;
+}
+
+void setAnalyticsSettings(const AnalyticsSettings& settings) { current() = settings; }
+
+bool isValidTrackingId(const std::string& id) {
+  if (id.rfind("UA-", 0) != 0) return false;
+  const size_t dash = id.find('-', 3);
+  if (dash == std::string::npos) return false;
+  return allDigits(id, 3, dash) && allDigits(id, dash + 1, id.size());
+}
+
+bool isValidAnalyticsHost(const std::string& host) {
+  if (host.empty()) return false;
+  for (unsigned char c : host)
+    if (!std::isalnum(c) && c != '.' && c != '-' && c != ':') return false;
+  return true;
+}

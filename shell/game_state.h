@@ -1,0 +1,70 @@
+#pragma once
+// The process-wide game state: plain globals that outlive every scene. They are the
+// channel between activities: the look chosen in make-up and dress-up travels through
+// them to the photo shoot. Everything runs on the engine thread, so nothing is locked.
+#include "engine/base/geometry.h"
+
+class ParticleSetup;
+class SettingPanel;
+class HintAnimation;
+
+// Layout size the layout factors are computed from; launch sets it to 768 x 1024.
+extern zr::Size My_ScreenSize;
+
+// 1 spa, 2 hair salon, 3 make-up, 4 dress-up, 5 photo shoot.
+extern int whichLevel;
+// Audio switches: 1 on, 0 off. They only ever set volumes.
+extern int musicBG;
+extern int musicVocal;
+
+// The look: make-up choices.
+extern int eyeBallNoSet;
+extern int eyeLashColorBottalNoSet;
+extern int eyeLashColorBrushNoSet;
+extern int eyeShadowNoSet;
+extern int blushSet1No;
+extern int blushSet2No;
+extern int lipsticNoSet;
+extern int bindiNoSet;
+extern int noseEaringNoSet;
+extern int necklessNoSet;
+extern int hairNoSet;
+// The look: dress-up choices.
+extern int SetHair;
+extern int SetDress;
+extern int SetShoes;
+extern int SetNecless;
+extern int SetBreslet;
+extern int SetBag;
+
+// Painted make-up layers waiting to be written to their pictures when make-up is left.
+extern bool isSaveLipstic;
+extern bool isSaveBlush;
+extern bool isSaveEyeShadow;
+// A photo is being taken: the camera button and the panel's previous button ignore taps.
+extern bool isCameraOn;
+
+// Companions of the running scene, reachable from that scene's static call-backs. The
+// scene's layer owns each object; the companion clears its handle when it is destroyed
+// (forgetCompanion), so a handle is either the live object or null, never dangling.
+extern ParticleSetup* parOBJ;
+extern ParticleSetup* ParticleLS;
+extern ParticleSetup* partObj;
+extern SettingPanel* ObjSettingSpa;
+extern SettingPanel* Settinghairsalon;
+extern SettingPanel* settingPhase2;
+extern ParticleSetup* particalPhase2;
+extern HintAnimation* hintPhase2;
+extern SettingPanel* Settingdressup;
+extern ParticleSetup* Particledressup;
+extern SettingPanel* Settingcamera;
+
+// Resets the look (every make-up and dress-up choice) to its defaults. The title
+// screen, the hair salon and the spa call it when they are set up.
+void resetLook();
+
+// Nulls every companion handle that points at `companion`.
+void forgetCompanion(const void* companion);
+
+// Puts every global back to its load-time value (a fresh process); used by tests.
+void restoreInitialGameState();

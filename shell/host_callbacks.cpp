@@ -1,0 +1,38 @@
+#include "shell/host_callbacks.h"
+
+#include "engine/base/log.h"
+#include "engine/services/message_box.h"
+#include "engine/services/platform.h"
+#include "shell/demo_class.h"
+
+namespace {
+
+void storeAdFlag(bool available) {
+  auto* store = zr::platform().store;
+  if (!store) {
+    zr::log("host call-back: no store, \"%s\" not written", kAdAvailableKey);
+    return;
+  }
+  store->setBool(kAdAvailableKey, available);
+  if (!store->flush()) zr::log("host call-back: store flush failed for \"%s\"", kAdAvailableKey);
+}
+
+}  // namespace
+
+extern "C" {
+
+void Java_com_tessalink_orvenx_jni_AndroidJNI_saveShareCallback(void*, void*) {
+  zr::log("Sharing Done");
+}
+
+void Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(void*, void*) {
+  zr::showMessageBox("AdColony ad Available", "AdColony ad Available");
+  storeAdFlag(true);
+}
+
+void Java_com_tessalink_orvenx_jni_AndroidJNI_AdColonyVideoShown(void*, void*) {
+  zr::showMessageBox("AdColony Video Compelte", "AdColony Video Compelte");
+  storeAdFlag(false);
+}
+
+}

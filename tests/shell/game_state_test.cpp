@@ -1,0 +1,79 @@
+#include "shell/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/design_scale.h"
+
+namespace {
+
+class GameStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { restoreInitialGameState(); }
+  void TearDown() override { restoreInitialGameState(); }
+};
+
+TEST_F(GameStateTest, ResetLookRestoresEveryChoiceButLeavesTheRest) {
+  int* ones[] = {&eyeBallNoSet, &eyeLashColorBottalNoSet, &eyeLashColorBrushNoSet};
+  int* zeros[] = {&noseEaringNoSet, &hairNoSet, &necklessNoSet, &bindiNoSet, &lipsticNoSet,
+                  &blushSet1No, &blushSet2No, &eyeShadowNoSet, &SetHair, &SetNecless,
+                  &SetDress, &SetBreslet, &SetShoes, &SetBag};
+  for (int* v : ones) *v = 7;
+  for (int* v : zeros) *v = 7;
+  whichLevel = 4;
+  musicBG = 0;
+  musicVocal = 0;
+  isSaveLipstic = true;
+  isCameraOn = true;
+
+  resetLook();
+
+  for (int* v : ones) EXPECT_EQ(*v, 1);
+  for (int* v : zeros) EXPECT_EQ(*v, 0);
+  // Navigation, audio switches and save flags are not part of the look.
+  EXPECT_EQ(whichLevel, 4);
+  EXPECT_EQ(musicBG, 0);
+  EXPECT_EQ(musicVocal, 0);
+  EXPECT_TRUE(isSaveLipstic);
+  EXPECT_TRUE(isCameraOn);
+}
+
+TEST_F(GameStateTest, ForgetCompanionClearsOnlyMatchingHandles) {
+  int a = 0, b = 0;
+  parOBJ = reinterpret_cast<ParticleSetup*>(&a);
+  partObj = reinterpret_cast<ParticleSetup*>(&b);
+  settingPhase2 = reinterpret_cast<SettingPanel*>(&a);
+  hintPhase2 = reinterpret_cast<HintAnimation*>(&a);
+  forgetCompanion(&a);
+  EXPECT_EQ(parOBJ, nullptr);
+  EXPECT_EQ(settingPhase2, nullptr);
+  EXPECT_EQ(hintPhase2, nullptr);
+  EXPECT_EQ(partObj, reinterpret_cast<ParticleSetup*>(&b));
+}
+
+struct ScaleCase {
+  float w, h, posx, posy;
+};
+
+class DesignScaleTest : public ::testing::TestWithParam<ScaleCase> {
+ protected:
+  void TearDown() override { restoreInitialGameState(); }
+};
+
+TEST_P(DesignScaleTest, FactorsFollowTheLayoutSize) {
+  const auto c = GetParam();
+  My_ScreenSize = zr::Size{c.w, c.h};
+  EXPECT_FLOAT_EQ(POSX(), c.posx);
+  EXPECT_FLOAT_EQ(POSY(), c.posy);
+  EXPECT_FLOAT_EQ(meanScale(), (c.posx + c.posy) / 2);
+  EXPECT_EQ(designPoint(100, 200), zr::Vec2(c.posx * 100, c.posy * 200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesignScaleTest,
+                         ::testing::Values(ScaleCase{768, 1024, 1.0f, 1.0f},
+                                           ScaleCase{1536, 2048, 2.0f, 2.0f},
+                                           // Landscape swaps the divisors.
+                                           ScaleCase{1024, 768, 1.0f, 1.0f},
+                                           // Square: 1024 for both.
+                                           ScaleCase{1024, 1024, 1.0f, 1.0f}));
+
+}  // namespace
