@@ -1,6 +1,7 @@
 #pragma once
 // The seam between the node tree and the renderer. Nodes describe what to draw as
 // DrawItems; a Canvas draws them into one target picture.
+#include <cstddef>
 #include <memory>
 
 #include "engine/base/geometry.h"
@@ -32,6 +33,11 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
   virtual void draw(const DrawItem& item) = 0;
+  // Draws `count` items in order, as `draw` would one by one; a canvas may override it
+  // to share set-up between the items of a batch.
+  virtual void drawBatch(const DrawItem* items, size_t count) {
+    for (size_t i = 0; i < count; ++i) draw(items[i]);
+  }
   // Sets every pixel to the premultiplied colour (r, g, b, a in 0..1).
   virtual void clear(Color4F color) = 0;
   virtual Image& target() = 0;
