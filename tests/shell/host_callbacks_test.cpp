@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -10,37 +12,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
+#include "engine/services/file_store.h"
 #include "engine/services/platform.h"
 #include "shell/demo_class.h"
 
 namespace {
-
-// A store that remembers what was written and whether it was flushed afterwards.
-class MemoryStore : public zr::KeyValueStore {
- public:
-  bool getBool(const std::string& k, bool def) const override {
-    auto it = bools.find(k);
-    return it == bools.end() ? def : it->second;
-  }
-  int getInt(const std::string&, int def) const override { return def; }
-  double getDouble(const std::string&, double def) const override { return def; }
-  std::string getString(const std::string&, const std::string& def) const override { return def; }
-  void setBool(const std::string& k, bool v) override {
-    bools[k] = v;
-    dirty = true;
-  }
-  void setInt(const std::string&, int) override {}
-  void setDouble(const std::string&, double) override {}
-  void setString(const std::string&, const std::string&) override {}
-  bool flush() override {
-    dirty = false;
-    ++flushes;
-    return true;
-  }
-  std::map<std::string, bool> bools;
-  bool dirty = false;
-  int flushes = 0;
-};
 
 class RecordingBox : public zr::MessageBoxService {
  public:
@@ -53,8 +29,14 @@ class RecordingBox : public zr::MessageBoxService {
 class HostCallbacksTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zarimo_host_cb_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    store = std::make_unique<zr::FileStore>(storePath());
     saved_ = zr::platform();
-    zr::platform().store = &store;
+    zr::platform().store = store.get();
     zr::platform().messageBox = &box;
     listener_ = zr::addLogListener([this](const std::string& l) { lines.push_back(l); });
   }
@@ -62,12 +44,22 @@ class HostCallbacksTest : public ::testing::Test {
     zr::removeLogListener(listener_);
     zr::mainQueue().drain();
     zr::platform() = saved_;
+    store.reset();
+    std::filesystem::remove_all(dir_);
   }
-  MemoryStore store;
+  std::string storePath() const { return (dir_ / "store.txt").string(); }
+  // What a later run of the game would read: proves the value was flushed.
+  bool flushedAdFlag() const { return zr::FileStore(storePath()).getBool("isAdColonyAdAvailable", false); }
+  bool flushedAdFlagPresent() const {
+    return zr::FileStore(storePath()).getBool("isAdColonyAdAvailable", true) ==
+           zr::FileStore(storePath()).getBool("isAdColonyAdAvailable", false);
+  }
+  std::unique_ptr<zr::FileStore> store;
   RecordingBox box;
   std::vector<std::string> lines;
 
  private:
+  std::filesystem::path dir_;
   zr::Platform saved_;
   int listener_ = 0;
 };
@@ -76,14 +68,12 @@ TEST_F(HostCallbacksTest, AdvertCallbacksWriteFlushAndShowTheBox) {
   EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());  // absent key reads false
 
   Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(nullptr, nullptr);
-  EXPECT_TRUE(store.bools.at("isAdColonyAdAvailable"));
-  EXPECT_FALSE(store.dirty);
+  EXPECT_TRUE(flushedAdFlag());
   EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
 
   Java_com_tessalink_orvenx_jni_AndroidJNI_AdColonyVideoShown(nullptr, nullptr);
-  EXPECT_FALSE(store.bools.at("isAdColonyAdAvailable"));
-  EXPECT_FALSE(store.dirty);
-  EXPECT_EQ(store.flushes, 2);
+  EXPECT_TRUE(flushedAdFlagPresent());
+  EXPECT_FALSE(flushedAdFlag());
   EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
 
   // The boxes are shown on the engine thread, when its queue drains.

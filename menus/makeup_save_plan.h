@@ -1,0 +1,12 @@
+#pragma once
+// Leaving the make-up writes each painted layer whose choice is not 0 and whose save
+// flag is set, and clears those flags. The kinds are the make-up's picture numbers:
+// 4 lipstick, 5 blush, 3 eye shadow, in that order.
+#include <vector>
+
+inline constexpr int kSaveLipstick = 4;
+inline constexpr int kSaveBlush = 5;
+inline constexpr int kSaveEyeShadow = 3;
+
+// Decides which layers to write, clears their flags and returns their kinds.
+std::vector<int> takeMakeupLayersToSave();
