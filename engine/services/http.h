@@ -20,7 +20,7 @@ struct HttpRequest {
 
 struct HttpResponse {
   HttpRequest request;
-  bool succeeded = false;      // a response arrived (any status)
+  bool succeeded = false;      // a whole response arrived (any status), within the cap
   long statusCode = 0;         // 0 when no response arrived
   std::string errorText;       // why it failed
   std::vector<uint8_t> body;   // capped
