@@ -70,18 +70,21 @@ void ParticleEmitter::age(float dt) {
 
 void ParticleEmitter::emit(float dt, Vec2 origin) {
   const size_t max = static_cast<size_t>(config_.maxParticles);
-  if (particles_.size() >= max) {
+  const size_t room = particles_.size() < max ? max - particles_.size() : 0;
+  if (room == 0) {
     owed_ = 0;
     return;
   }
   owed_ += static_cast<double>(config_.emissionRate) * dt;
-  while (owed_ >= 1 - kOwedSlack && particles_.size() < max) {
-    owed_ -= 1;
+  // Births are bounded by the room left, also when they die at once (a lifespan that
+  // varies below zero), so a frame's work never exceeds maxParticles.
+  double due = std::floor(owed_ + kOwedSlack);
+  size_t births = due < static_cast<double>(room) ? static_cast<size_t>(due) : room;
+  owed_ = births == room ? 0 : std::max(owed_ - static_cast<double>(births), 0.0);
+  for (size_t i = 0; i < births; ++i) {
     Particle p = birth(origin);
     if (p.timeToLive > 0) particles_.push_back(p);
   }
-  if (particles_.size() >= max) owed_ = 0;
-  owed_ = std::max(owed_, 0.0);
 }
 
 Color4F ParticleEmitter::spread(const ParticleColorRange& range) {

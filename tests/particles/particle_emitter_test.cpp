@@ -202,6 +202,15 @@ TEST(ParticleEmitter, TheSameSeedGivesTheSameParticles) {
   EXPECT_NE(a.particles()[0].pos, other.particles()[0].pos);
 }
 
+TEST(ParticleEmitter, BirthsThatDieAtOnceStillCountAgainstTheFrame) {
+  // A lifespan below zero with a huge rate must not loop for millions of births.
+  ParticleConfig c = steady(100, 1e8f);
+  c.lifespan = {-1, 0};
+  ParticleEmitter e(c, 1);
+  run(e, 60);
+  EXPECT_TRUE(e.particles().empty());
+}
+
 TEST(ParticleEmitter, AnEmptySystemEmitsNothingAndIsNotActive) {
   ParticleEmitter empty;
   run(empty, 60);
