@@ -1,0 +1,127 @@
+#include "engine/render/item_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zr::render {
+namespace {
+
+// Offsets within this of a whole pixel count as whole: the difference is under a
+// quarter of a level even at a hard edge.
+constexpr double kSnap = 1.0 / 1024;
+// Per-pixel steps within this of 0 or 1 count as exact (float transforms).
+constexpr double kExact = 1e-7;
+
+bool nearWhole(double v, int* whole) {
+  const double r = std::round(v);
+  if (std::abs(v - r) > kSnap || std::abs(r) > 1e8) return false;
+  *whole = static_cast<int>(r);
+  return true;
+}
+
+// Narrows [lo, hi) to the whole i with a < s0 + ds * i < b.
+void clipOpen(double s0, double ds, double a, double b, double& lo, double& hi) {
+  if (std::abs(ds) < 1e-12) {
+    if (!(a < s0 && s0 < b)) hi = lo;
+    return;
+  }
+  double t1 = (a - s0) / ds, t2 = (b - s0) / ds;
+  if (t1 > t2) std::swap(t1, t2);
+  lo = std::max(lo, std::floor(t1) + 1);
+  hi = std::min(hi, std::ceil(t2));
+}
+
+}  // namespace
+
+bool sourceOf(const DrawItem& item, SourceView* out) {
+  const Image* img = item.image;
+  if (!img || img->width <= 0 || img->height <= 0 ||
+      img->pixels.size() < static_cast<size_t>(img->width) * static_cast<size_t>(img->height)) {
+    return false;
+  }
+  int x0 = item.srcX, y0 = item.srcY, x1 = img->width, y1 = img->height;
+  if (item.srcW > 0 && item.srcH > 0) {
+    x1 = std::min(img->width, x0 + item.srcW);
+    y1 = std::min(img->height, y0 + item.srcH);
+  }
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  if (x0 >= x1 || y0 >= y1) return false;
+  out->pixels = img->pixels.data() + static_cast<size_t>(y0) * img->width + x0;
+  out->stride = img->width;
+  out->width = x1 - x0;
+  out->height = y1 - y0;
+  return true;
+}
+
+bool pixelMapping(const Affine& t, int srcHeight, int targetHeight, PixelMapping* out) {
+  const double a = t.a, b = t.b, c = t.c, d = t.d, tx = t.tx, ty = t.ty;
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d) ||
+      !std::isfinite(tx) || !std::isfinite(ty)) {
+    return false;
+  }
+  const double det = a * d - b * c;
+  if (!(std::abs(det) > 1e-12)) return false;
+  // Inverse: content q = N (x, y).
+  const double na = d / det, nb = -b / det, nc = -c / det, nd = a / det;
+  const double ntx = -(na * tx + nc * ty), nty = -(nb * tx + nd * ty);
+  // Pixel (i, j) is at x = i + 0.5, y = H - j - 0.5; sx = qx - 0.5, sy = srcH - qy - 0.5.
+  const double y0 = targetHeight - 0.5;
+  out->dsxdi = na;
+  out->dsxdj = -nc;
+  out->sx0 = 0.5 * na + nc * y0 + ntx - 0.5;
+  out->dsydi = -nb;
+  out->dsydj = nd;
+  out->sy0 = srcHeight - 0.5 - (0.5 * nb + nd * y0 + nty);
+  return true;
+}
+
+PixelBox footprint(const Affine& t, int srcWidth, int srcHeight, int targetWidth,
+                   int targetHeight) {
+  const Rect r = t.apply(Rect(-0.5f, -0.5f, srcWidth + 1.0f, srcHeight + 1.0f));
+  // Pixel centres strictly inside the box; one pixel of slack for rounding (the row
+  // spans decide exactly).
+  const double cx0 = std::floor(r.minX() - 0.5), cx1 = std::ceil(r.maxX() - 0.5) + 1;
+  const double cy0 = std::floor(targetHeight - 0.5 - r.maxY());
+  const double cy1 = std::ceil(targetHeight - 0.5 - r.minY()) + 1;
+  PixelBox box;
+  if (!(cx0 < targetWidth && cx1 > 0 && cy0 < targetHeight && cy1 > 0)) return box;
+  box.x0 = static_cast<int>(std::max(cx0, 0.0));
+  box.x1 = static_cast<int>(std::min(cx1, static_cast<double>(targetWidth)));
+  box.y0 = static_cast<int>(std::max(cy0, 0.0));
+  box.y1 = static_cast<int>(std::min(cy1, static_cast<double>(targetHeight)));
+  return box;
+}
+
+Span rowSpan(const PixelMapping& m, int j, int srcWidth, int srcHeight, int x0, int x1) {
+  double lo = x0, hi = x1;
+  clipOpen(m.sx0 + m.dsxdj * j, m.dsxdi, -1, srcWidth, lo, hi);
+  clipOpen(m.sy0 + m.dsydj * j, m.dsydi, -1, srcHeight, lo, hi);
+  if (!(lo < hi)) return {};
+  return {static_cast<int>(lo), static_cast<int>(hi)};
+}
+
+bool columnsOneToOne(PixelMapping& m, int* dx) {
+  if (std::abs(m.dsxdi - 1) > kExact || std::abs(m.dsxdj) > kExact || std::abs(m.dsydi) > kExact) {
+    return false;
+  }
+  if (!nearWhole(m.sx0, dx)) return false;
+  m.sx0 = *dx;
+  m.dsxdi = 1;
+  m.dsxdj = m.dsydi = 0;
+  return true;
+}
+
+bool wholePixelTranslation(PixelMapping& m, int* dx, int* dy) {
+  PixelMapping copy = m;
+  if (!columnsOneToOne(copy, dx) || std::abs(copy.dsydj - 1) > kExact ||
+      !nearWhole(copy.sy0, dy)) {
+    return false;
+  }
+  copy.sy0 = *dy;
+  copy.dsydj = 1;
+  m = copy;
+  return true;
+}
+
+}  // namespace zr::render
