@@ -10,3 +10,6 @@ zarimo_module(zarimo_photo   ${CMAKE_SOURCE_DIR}/photo   zarimo_menus)
 add_library(zarimo_game INTERFACE)
 target_link_libraries(zarimo_game INTERFACE
   zarimo_spa zarimo_hair zarimo_makeup zarimo_dressup zarimo_photo zarimo_menus zarimo_effects zarimo_shell)
+# The entry points hosts call (launch, background, foreground); it registers every
+# screen's scene builder, so it sits above all game libraries.
+zarimo_module(zarimo_app     ${CMAKE_SOURCE_DIR}/app     zarimo_game)
