@@ -1,0 +1,76 @@
+#include "makeup/phase2_makeup_view.h"
+
+#include "engine/base/log.h"
+#include "shell/game_audio.h"
+#include "shell/game_state.h"
+#include "shell/scene_builder.h"
+
+namespace {
+
+const ActivityFrame kMakeUpFrame{
+    .screenName = "Zarimo_Phase2_MakeUpView",
+    .panelHandle = &settingPhase2,
+    .panelZ = 100,
+    .panelPrevious = true,
+    .panelNext = true,
+    .panelLayout = 0,
+    .particleHandle = &particalPhase2,
+    .particleZ = 100,
+    .hint = ActivityFrame::Hint::Handle,
+    .hintHandle = &hintPhase2,
+    .hintZ = 100,
+    .resetsLook = false,
+    .clearsCameraOnAtSetUp = true,
+    .showsPromotionHook = true,
+    .logsTouchEnd = false,
+};
+
+// The voice of each stage, 1 to 9.
+constexpr const char* kStageVoices[] = {
+    "I WISH TO HAVE COMPLETE MAKE OVER.mp3",
+    "HEY I AM TOTALY READY I LOVE THE LOOK .mp3",
+    "WOW I LOVE THE LENCES .mp3",
+    "I LOVE THE EYE LINER .mp3",
+    "LOVELY SHADE .mp3",
+    "I LOVE THE MAKE UP .mp3",
+    "LOVELY BLUSHER .mp3",
+    "LOVELY NECKLESS AND EAR RINGS .mp3",
+    "THAT'S A CUTE BINDI.mp3",
+};
+
+}  // namespace
+
+zr::Scene* Phase2_MakeUpView::scene() { return sceneWithLayer<Phase2_MakeUpView>(); }
+
+bool Phase2_MakeUpView::init() {
+  if (!initFrame(kMakeUpFrame)) return false;
+  setTouchEnabled(false);
+  setKeypadEnabled(false);
+  scheduleOnce(&Phase2_MakeUpView::setAudio, 0.5f);
+  scheduleOnce(&Phase2_MakeUpView::touchOnOff, 1.0f);
+  scheduleOnce(&Phase2_MakeUpView::keyPadTouchOnOff, 2.0f);
+  return true;
+}
+
+void Phase2_MakeUpView::setAudio() {
+  auto& audio = gameAudio();
+  audio.stopEffect(stageVoiceId_);
+  if (stageNo_ < 1 || stageNo_ > 9) return;
+  stageVoiceId_ = audio.playEffect(kStageVoices[stageNo_ - 1], false);
+  if (stageNo_ == 1) {
+    // No compliment may talk over the opening line.
+    appreciationGuard_ = true;
+    scheduleOnce(&Phase2_MakeUpView::stopAppreaciation, 2.0f);
+  }
+}
+
+void Phase2_MakeUpView::touchOnOff() { enableTouch(); }
+
+void Phase2_MakeUpView::keyPadTouchOnOff() { enableBackKey(); }
+
+void Phase2_MakeUpView::stopAppreaciation() { appreciationGuard_ = false; }
+
+void Phase2_MakeUpView::saveImages(int kind) {
+  // The painted layers come with the make-up's painting; until then there is nothing to write.
+  zr::log("saveImages(%d): no painted layer to write", kind);
+}

@@ -1,0 +1,68 @@
+#include "menus/activity_scene.h"
+
+#include "effects/hint_animation.h"
+#include "effects/particle_setup.h"
+#include "menus/setting_panel.h"
+#include "shell/demo_class.h"
+#include "shell/design_scale.h"
+#include "shell/game_audio.h"
+#include "shell/game_state.h"
+#include "shell/google_analytics.h"
+#include "shell/scene_registry.h"
+
+bool ActivityScene::initFrame(const ActivityFrame& frame) {
+  if (!zr::Layer::init()) return false;
+  logsTouchEnd_ = frame.logsTouchEnd;
+
+  auto* report = GoogleAnalytics::create();
+  addChild(report);
+  report->call_google_analytics(frame.screenName);
+  if (frame.showsPromotionHook) VantuPromotion_ShowHomeScreenPopup(false);
+  if (frame.resetsLook) resetLook();
+  if (frame.clearsCameraOnAtSetUp) isCameraOn = false;
+
+  panel_ = SettingPanel::create();
+  addChild(panel_, frame.panelZ);
+  panel_->setSettingPanel(frame.panelPrevious, frame.panelNext, frame.panelLayout);
+  if (frame.panelHandle) *frame.panelHandle = panel_;
+
+  if (frame.particleHandle) {
+    particles_ = ParticleSetup::create();
+    addChild(particles_, frame.particleZ);
+    *frame.particleHandle = particles_;
+  }
+  if (frame.hint != ActivityFrame::Hint::None) {
+    hint_ = HintAnimation::create();
+    addChild(hint_, frame.hintZ);
+    if (frame.hint == ActivityFrame::Hint::Handle && frame.hintHandle) *frame.hintHandle = hint_;
+  }
+  return true;
+}
+
+void ActivityScene::onKeyBackClicked() {
+  gameAudio().stopAllEffects();
+  unscheduleAll();
+  setTouchEnabled(false);
+  setKeypadEnabled(false);
+  switchToScene(SceneId::LevelScreen, 1.5f);
+}
+
+zr::Vec2 ActivityScene::touchPoint(const zr::TouchList& touches) const {
+  if (touches.empty()) return lastTouch_;
+  return convertTouchToNodeSpace(touches.front());
+}
+
+void ActivityScene::onTouchesBegan(const zr::TouchList& touches) { lastTouch_ = touchPoint(touches); }
+
+void ActivityScene::onTouchesMoved(const zr::TouchList& touches) { lastTouch_ = touchPoint(touches); }
+
+void ActivityScene::onTouchesEnded(const zr::TouchList& touches) {
+  lastTouch_ = touchPoint(touches);
+  if (logsTouchEnd_) logTouchPoint(lastTouch_);
+}
+
+void ActivityScene::saveImages(int) {}
+
+void ActivityScene::setHiddenForShare(bool) {}
+
+unsigned int ActivityScene::playVoice(const char* file) { return gameAudio().playEffect(file, false); }

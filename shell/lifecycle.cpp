@@ -1,0 +1,46 @@
+#include "shell/lifecycle.h"
+
+#include "engine/base/log.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
+#include "shell/demo_class.h"
+#include "shell/game_audio.h"
+#include "shell/game_state.h"
+#include "shell/scene_registry.h"
+
+bool launchGame() {
+  auto* director = zr::Director::getInstance();
+  My_ScreenSize = zr::Size{768, 1024};
+  director->setDesignResolutionSize(768, 1024);
+  gameAudio().setBackgroundMusicVolume(1.0f);
+  director->setDisplayStats(false);
+  director->setAnimationInterval(1.0 / 60);
+
+  zr::Scene* title = buildScene(SceneId::MainScreen);
+  if (!title) {
+    // An empty screen keeps the app alive; the log says why the title is missing.
+    zr::log("launch: the title screen could not be built; showing an empty scene");
+    title = zr::Scene::create();
+  }
+  director->runWithScene(title);
+
+  demoClass::Initialize_AdmobBanner();
+  LoadVantuPromotion();
+  return true;
+}
+
+void enterBackground() {
+  zr::Director::getInstance()->stopAnimation();
+  auto& audio = gameAudio();
+  audio.pauseBackgroundMusic();
+  audio.setBackgroundMusicVolume(0);
+  audio.setEffectsVolume(0);
+}
+
+void enterForeground() {
+  zr::Director::getInstance()->startAnimation();
+  auto& audio = gameAudio();
+  audio.resumeBackgroundMusic();
+  if (musicBG == 1) audio.setBackgroundMusicVolume(1.0f);
+  if (musicVocal == 1) audio.setEffectsVolume(1.0f);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Scene builders by screen. The menus and the settings panel must open activities whose
+// libraries are linked after theirs, so they ask this registry instead of naming the
+// activity classes; the application entry point (app/) registers every builder before
+// the first scene runs.
+#include <optional>
+
+namespace zr {
+class Scene;
+}
+
+enum class SceneId { MainScreen, LevelScreen, SpaView, HairSalon, Phase2_MakeUpView, Dressup_View, Camera_View };
+
+using SceneBuilder = zr::Scene* (*)();
+
+void registerSceneBuilder(SceneId id, SceneBuilder builder);
+// A new scene of that screen, or null (logged) when none is registered or it failed.
+zr::Scene* buildScene(SceneId id);
+// The activity of `whichLevel` 1 (spa) to 5 (photo shoot); none for other values.
+std::optional<SceneId> activitySceneFor(int level);
+// The screen's name for logs ("SpaView").
+const char* sceneName(SceneId id);
+
+// Replaces the running scene with a new scene of `id` in a round fade of `seconds`.
+// Returns false (and changes nothing) when the scene cannot be built.
+bool switchToScene(SceneId id, float seconds);
