@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/base/png.h"
+#include "engine/core/director.h"
+#include "engine/core/texture_cache.h"
 #include "engine/core/ref.h"
 #include "engine/particles/particle_system.h"
 #include "engine/services/platform.h"
@@ -190,6 +193,36 @@ TEST_F(ParticleSystemTest, OpacityAndTintOfTheSystemScaleEachParticle) {
   EXPECT_EQ(items[0].color.b, 0);
   s->setVisible(false);
   EXPECT_TRUE(drawn(s).empty());
+}
+
+TEST_F(ParticleSystemTest, ThePictureComesFromTheTextureCache) {
+  Image spark(4, 4, packArgb(255, 255, 0, 0));
+  std::vector<uint8_t> png;
+  ASSERT_TRUE(encodePng(spark, true, png, nullptr));
+  writeAsset("spark.png", std::string(png.begin(), png.end()));
+  test::PlistEntries withPicture = kStream;
+  withPicture.push_back({"textureFileName", "<string>spark.png</string>"});
+  writeAsset("sparks.plist", test::plistText(withPicture));
+  withPicture.back().second = "<string>missing-spark.png</string>";
+  writeAsset("lost.plist", test::plistText(withPicture));
+  {
+    ParticleSystem* s = ParticleSystem::create("sparks.plist");
+    ASSERT_NE(s->getTexture(), nullptr);
+    EXPECT_EQ(s->getTexture(), Director::getInstance()->getTextureCache()->addImage("spark.png"));
+    EXPECT_EQ(s->particleImage().width, 4);
+    frames(s, 2);
+    auto items = drawn(s);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].image, &s->getTexture()->image());
+
+    ParticleSystem* lost = ParticleSystem::create("lost.plist");
+    ASSERT_NE(lost->getTexture(), nullptr);
+    EXPECT_TRUE(lost->getTexture()->isPlaceholder());  // visible, and logged by the cache
+    frames(lost, 1);
+    EXPECT_EQ(drawn(lost).size(), 1u);
+  }
+  AutoreleasePool::instance().drain();
+  Director::destroyInstance();
 }
 
 }  // namespace
