@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "effects/hint_animation.h"
+#include "effects/my_effect.h"
+#include "effects/particle_setup.h"
+#include "effects/sound_action.h"
+#include "engine/core/action_composite.h"
+#include "engine/core/action_interval.h"
+#include "engine/core/layer.h"
+#include "engine/core/sprite.h"
+#include "engine/particles/particle_system.h"
+#include "tests/shell/game_test.h"
+
+namespace {
+
+class EffectsTest : public GameTest {
+ protected:
+  // An empty running scene with one layer to hang effects on.
+  zr::Layer* stage() {
+    auto* scene = zr::Scene::create();
+    auto* layer = zr::Layer::create();
+    scene->addChild(layer);
+    engine().runScene(scene);
+    engine().advanceFrames(1);
+    return layer;
+  }
+  std::vector<zr::ParticleSystem*> bursts(zr::Node* layer) {
+    std::vector<zr::ParticleSystem*> found;
+    for (zr::Node* child : layer->getChildren())
+      if (auto* ps = dynamic_cast<zr::ParticleSystem*>(child)) found.push_back(ps);
+    return found;
+  }
+  int heard(const std::string& file) {
+    auto played = engine().audio().effectsPlayed();
+    return static_cast<int>(std::count(played.begin(), played.end(), file));
+  }
+};
+
+TEST_F(EffectsTest, FinalBurstGoesToTheCentreWhateverThePoint) {
+  auto* layer = stage();
+  auto* particles = ParticleSetup::create();
+  layer->addChild(particles);
+  particles->ResetParticle(true, zr::Vec2(100, 100), 1.0f, false);
+  engine().advance(0.9);
+  EXPECT_TRUE(bursts(particles).empty());
+  engine().advance(0.15);
+  auto found = bursts(particles);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->getPosition(), zr::Vec2(384, 512));
+  EXPECT_EQ(found[0]->getLocalZOrder(), 9990);
+  EXPECT_EQ(heard("ENDING PARTICLE.mp3"), 1);
+  EXPECT_EQ(heard("particleSound.mp3"), 0);
+}
+
+TEST_F(EffectsTest, TwoRequestsGiveOneBurstAtTheSecondPointAtTheFirstTime) {
+  auto* layer = stage();
+  auto* particles = ParticleSetup::create();
+  layer->addChild(particles);
+  particles->ResetParticle(false, zr::Vec2(100, 100), 0.2f, true);
+  engine().advance(0.1);
+  particles->ResetParticle(false, zr::Vec2(500, 600), 0.2f, false);
+  engine().advance(0.12);  // 0.22 s after the first request
+  auto found = bursts(particles);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->getPosition(), zr::Vec2(500, 600));
+  EXPECT_EQ(found[0]->getLocalZOrder(), 10000);
+  EXPECT_EQ(heard("particleSound.mp3"), 0);  // the latest request was silent
+  engine().advance(0.5);
+  EXPECT_EQ(bursts(particles).size(), 1u);
+}
+
+TEST_F(EffectsTest, SmallBurstWithoutDelayShowsOnTheNextFrame) {
+  auto* layer = stage();
+  auto* particles = ParticleSetup::create();
+  layer->addChild(particles);
+  particles->ResetParticle(false, zr::Vec2(300, 400), 0, true);
+  engine().advanceFrames(2);
+  ASSERT_EQ(bursts(particles).size(), 1u);
+  EXPECT_EQ(heard("particleSound.mp3"), 1);
+}
+
+TEST_F(EffectsTest, SoundActionStopsItsSoundAtItsEnd) {
+  auto* layer = stage();
+  auto* sprite = zr::Sprite::create();
+  layer->addChild(sprite);
+  auto* sound = SoundAction::create("tape release.mp3", 0.5f);
+  sprite->runAction(zr::Sequence::create({zr::DelayTime::create(1.0f), sound}));
+  engine().advance(0.9);
+  EXPECT_EQ(heard("tape release.mp3"), 0);
+  engine().advance(0.2);
+  ASSERT_EQ(heard("tape release.mp3"), 1);
+  const zr::EffectId id = sound->getID();
+  EXPECT_NE(id, 0u);
+  EXPECT_EQ(sound->getFileName(), "tape release.mp3");
+  EXPECT_TRUE(engine().audio().isPlaying(id));
+  engine().advance(0.3);
+  EXPECT_TRUE(engine().audio().isPlaying(id));
+  engine().advance(0.15);  // 0.5 s after it started
+  EXPECT_FALSE(engine().audio().isPlaying(id));
+}
+
+TEST_F(EffectsTest, StoppingTheSequenceStopsTheSoundAtOnce) {
+  auto* layer = stage();
+  auto* sprite = zr::Sprite::create();
+  layer->addChild(sprite);
+  auto* sound = SoundAction::create("tape release.mp3", 5.0f);
+  auto* sequence = sprite->runAction(zr::Sequence::create({zr::DelayTime::create(0.1f), sound}));
+  engine().advance(0.3);
+  const zr::EffectId id = sound->getID();
+  ASSERT_TRUE(engine().audio().isPlaying(id));
+  auto* copy = sound->clone();  // before the stop lets the running action go
+  sprite->stopAction(sequence);
+  EXPECT_FALSE(engine().audio().isPlaying(id));
+  EXPECT_EQ(copy->getFileName(), "tape release.mp3");
+  EXPECT_FLOAT_EQ(copy->getDuration(), 5.0f);
+  EXPECT_EQ(copy->getID(), 0u);
+}
+
+TEST_F(EffectsTest, SpaHintTimeline) {
+  auto* layer = stage();
+  auto* hint = HintAnimation::create();
+  layer->addChild(hint);
+  zr::Sprite* hand = hint->hand();
+  EXPECT_EQ(hand->getOpacity(), 0);
+  hint->OneWayHintAnimation(1, 165, 159, 333, 533, 2147483647, 1);
+  engine().advance(0.95);
+  EXPECT_EQ(hand->getOpacity(), 0);  // nothing for 1 s
+  engine().advance(0.1);
+  EXPECT_EQ(hand->getOpacity(), 255);
+  EXPECT_TRUE(hand->isVisible());
+  EXPECT_NEAR(hand->getPositionX(), 215, 12);
+  EXPECT_NEAR(hand->getPositionY(), 159, 25);
+  engine().advance(0.9);  // t = 1.95: nearly at the target
+  EXPECT_NEAR(hand->getPositionX(), 383, 12);
+  EXPECT_NEAR(hand->getPositionY(), 533, 25);
+  engine().advance(0.1);  // t = 2.05: gone and put back
+  EXPECT_FALSE(hand->isVisible());
+  EXPECT_EQ(hand->getPosition(), zr::Vec2(215, 159));
+  engine().advance(0.2);  // t = 2.25: shows again at the start
+  EXPECT_TRUE(hand->isVisible());
+  engine().advance(3.0);  // and keeps cycling
+  EXPECT_GT(hand->numberOfRunningActions(), 0);
+
+  hint->HideHint();
+  EXPECT_EQ(hand->numberOfRunningActions(), 0);
+  EXPECT_EQ(hand->getOpacity(), 0);
+  EXPECT_EQ(hand->getPosition(), zr::Vec2(10000, 100000));
+  engine().advance(2.0);
+  EXPECT_EQ(hand->getOpacity(), 0);
+}
+
+struct JellyCase {
+  const char* name;
+  void (*effect)(zr::Node*, float, float);
+  double duration;
+};
+
+class JellyTest : public EffectsTest, public ::testing::WithParamInterface<JellyCase> {};
+
+TEST_P(JellyTest, EndsAtTheRestingScaleAfterItsDuration) {
+  const JellyCase c = GetParam();
+  auto* layer = stage();
+  auto* sprite = zr::Sprite::create();
+  sprite->setPosition(200, 300);
+  layer->addChild(sprite);
+  c.effect(sprite, 0.5f, 0.5f);
+  engine().advance(c.duration - 0.1);
+  EXPECT_GT(sprite->numberOfRunningActions(), 0);
+  engine().advance(0.15);
+  EXPECT_EQ(sprite->numberOfRunningActions(), 0);
+  EXPECT_FLOAT_EQ(sprite->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(sprite->getScaleY(), 1.0f);
+  EXPECT_EQ(sprite->getPosition(), zr::Vec2(200, 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, JellyTest,
+                         ::testing::Values(JellyCase{"Bouncing", &MyEffect::BouncingJelly, 3.0},
+                                           JellyCase{"Smart", &MyEffect::SmartJelly, 1.0},
+                                           JellyCase{"Simple", &MyEffect::SimpleJelly, 2.5},
+                                           JellyCase{"Shaking", &MyEffect::ShakingJelly, 2.5}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(EffectsTest, BouncingJellyHopsAndLandsWhereItBegan) {
+  auto* layer = stage();
+  auto* sprite = zr::Sprite::create();
+  sprite->setPosition(200, 300);
+  layer->addChild(sprite);
+  MyEffect::BouncingJelly(sprite, 0.5f, 0.5f);
+  engine().advance(2.0);  // d + 3t: the middle of the hop
+  EXPECT_NEAR(sprite->getPositionY(), 325, 1.0);
+  EXPECT_FLOAT_EQ(sprite->getPositionX(), 200);
+  engine().advance(0.6);
+  EXPECT_EQ(sprite->getPosition(), zr::Vec2(200, 300));
+}
+
+TEST_F(EffectsTest, OverlappingJelliesStillEndAtRest) {
+  auto* layer = stage();
+  auto* sprite = zr::Sprite::create();
+  layer->addChild(sprite);
+  MyEffect::BouncingJelly(sprite, 0.5f, 0.5f);
+  engine().advance(2.0);
+  MyEffect::SimpleJelly(sprite, 0.5f, 0.5f);
+  engine().advance(3.0);
+  EXPECT_FLOAT_EQ(sprite->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(sprite->getScaleY(), 1.0f);
+}
+
+}  // namespace
