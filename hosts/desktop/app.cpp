@@ -1,0 +1,298 @@
+#include "hosts/desktop/app.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/core/director.h"
+#include "engine/render/pixman_renderer.h"
+#include "engine/services/curl_http_client.h"
+#include "engine/services/file_store.h"
+#include "engine/services/platform.h"
+#include "engine/sdl/sdl_message_box.h"
+#include "engine/sdl/sdl_mixer_audio.h"
+#include "engine/sound/silent_audio.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/trace.h"
+#include "hosts/desktop/window.h"
+#include "app/app.h"
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string defaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/zarimo";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/zarimo";
+  return "zarimo-data";
+}
+
+std::string defaultAssetDir() {
+  const char* env = std::getenv("ZARIMO_ASSET_DIR");
+  if (env && *env) return env;
+  return ZARIMO_ASSET_DIR;
+}
+
+// Forwards file writes and scene starts to the trace.
+class TraceObserver : public zr::EngineObserver {
+ public:
+  TraceObserver(TraceWriter& trace, std::string writableDir)
+      : trace_(trace), writableDir_(std::move(writableDir)) {}
+  void onSceneStarted(const std::string& name) override { trace_.write("scene " + name); }
+  // Only what the game writes into its writable directory; screenshots go elsewhere.
+  void onFileWritten(const std::string& path) override {
+    if (path.rfind(writableDir_ + "/", 0) == 0) trace_.write("write " + path.substr(writableDir_.size() + 1));
+  }
+
+ private:
+  TraceWriter& trace_;
+  std::string writableDir_;
+};
+
+}  // namespace
+
+// Everything the platform points at, owned here; decorators sit in front when tracing.
+struct App::Services {
+  std::unique_ptr<zr::AudioEngine> audio;
+  std::unique_ptr<zr::HostServices> host;
+  std::unique_ptr<zr::HttpClient> http;
+  std::unique_ptr<zr::KeyValueStore> store;
+  std::unique_ptr<zr::MessageBoxService> messageBox;
+  std::unique_ptr<zr::Renderer> renderer;
+  std::unique_ptr<zr::AudioEngine> tracedAudio;
+  std::unique_ptr<zr::HostServices> tracedHost;
+  std::unique_ptr<zr::HttpClient> tracedHttp;
+  std::unique_ptr<zr::MessageBoxService> tracedBox;
+  std::unique_ptr<TraceObserver> observer;
+};
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() { tearDown(); }
+
+bool App::setUp() {
+  if (!options_.replayFile.empty()) {
+    std::ifstream in(options_.replayFile, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "zarimo: cannot read %s\n", options_.replayFile.c_str());
+      return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto events = parseReplay(text.str(), &error);
+    if (!events) {
+      std::fprintf(stderr, "zarimo: %s: %s\n", options_.replayFile.c_str(), error.c_str());
+      return false;
+    }
+    script_ = std::move(*events);
+  }
+  if (!options_.recordFile.empty()) {
+    recordFile_ = std::fopen(options_.recordFile.c_str(), "w");
+    if (!recordFile_) {
+      std::fprintf(stderr, "zarimo: cannot write %s\n", options_.recordFile.c_str());
+      return false;
+    }
+  }
+  if (!options_.traceFile.empty()) {
+    FILE* f = std::fopen(options_.traceFile.c_str(), "w");
+    if (!f) {
+      std::fprintf(stderr, "zarimo: cannot write %s\n", options_.traceFile.c_str());
+      return false;
+    }
+    trace_ = std::make_unique<TraceWriter>(f, &frame_);
+  }
+
+  auto& p = zr::platform();
+  p.writableDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+  p.assetDir = options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir;
+  std::error_code ec;
+  fs::create_directories(p.writableDir, ec);
+  if (ec) zr::log("data: cannot create %s: %s", p.writableDir.c_str(), ec.message().c_str());
+  if (options_.seed) zr::rng().seed(*options_.seed);
+
+  services_ = std::make_unique<Services>();
+  auto& s = *services_;
+  if (!options_.headless) {
+    window_ = Window::open({
+        [this](int phase, float x, float y) {
+          auto v = zr::Director::getInstance()->windowToDesign({x, y});
+          auto kind = phase == 0 ? InputEvent::Kind::Down
+                      : phase == 1 ? InputEvent::Kind::Move
+                                   : InputEvent::Kind::Up;
+          InputEvent e{frame_, kind, 0, roundForRecording(v.x), roundForRecording(v.y), ""};
+          record(e);
+          queueDesignTouch(kind, 0, e.x, e.y);
+        },
+        [this] {
+          record({frame_, InputEvent::Kind::Back, 0, 0, 0, ""});
+          zr::Director::getInstance()->queueBackKey();
+        },
+        [this] { quit_ = true; },
+        [](bool active) {
+          if (active)
+            applicationWillEnterForeground();
+          else
+            applicationDidEnterBackground();
+        },
+        [](int w, int h) { zr::Director::getInstance()->setFrameSize(w, h); },
+    });
+    if (!window_) {
+      std::fprintf(stderr, "zarimo: no display; use --headless to run without a window\n");
+      return false;
+    }
+  }
+  if (options_.headless) {
+    s.audio = std::make_unique<zr::SilentAudio>();
+  } else {
+    s.audio = std::make_unique<zr::SdlMixerAudio>();
+    s.messageBox = std::make_unique<zr::SdlMessageBox>();
+  }
+  s.host = std::make_unique<DesktopHost>(defaultHostFolders(p.writableDir), [this] { quit_ = true; });
+  s.http = std::make_unique<zr::CurlHttpClient>();
+  s.store = std::make_unique<zr::FileStore>(p.writableDir + "/settings.store");
+  s.renderer = zr::makeDefaultRenderer();
+
+  p.audio = s.audio.get();
+  p.host = s.host.get();
+  p.http = s.http.get();
+  p.store = s.store.get();
+  p.messageBox = s.messageBox.get();
+  if (trace_) {
+    s.tracedAudio = std::make_unique<TracingAudio>(*s.audio, *trace_);
+    s.tracedHost = std::make_unique<TracingHost>(*s.host, *trace_);
+    s.tracedHttp = std::make_unique<TracingHttp>(*s.http, *trace_);
+    p.audio = s.tracedAudio.get();
+    p.host = s.tracedHost.get();
+    p.http = s.tracedHttp.get();
+    if (s.messageBox) {
+      s.tracedBox = std::make_unique<TracingMessageBox>(*s.messageBox, *trace_);
+      p.messageBox = s.tracedBox.get();
+    }
+    s.observer = std::make_unique<TraceObserver>(*trace_, p.writableDir);
+  }
+
+  auto* director = zr::Director::getInstance();
+  director->setRenderer(s.renderer.get());
+  if (window_) director->setFrameSize(window_->width(), window_->height());
+  if (s.observer) director->addObserver(s.observer.get());
+  applicationDidFinishLaunching();
+  return true;
+}
+
+void App::tearDown() {
+  if (recordFile_) {
+    std::fclose(recordFile_);
+    recordFile_ = nullptr;
+  }
+  if (!services_) return;
+  zr::Director::destroyInstance();
+  auto& p = zr::platform();
+  p = zr::Platform{};
+  services_.reset();
+  window_.reset();
+  trace_.reset();
+}
+
+void App::record(const InputEvent& event) {
+  if (!recordFile_) return;
+  if (event.kind == InputEvent::Kind::Quit) quitRecorded_ = true;
+  std::fprintf(recordFile_, "%s\n", formatEvent(event).c_str());
+  std::fflush(recordFile_);
+}
+
+void App::queueDesignTouch(InputEvent::Kind kind, int id, float x, float y) {
+  auto* d = zr::Director::getInstance();
+  zr::TouchPhase phase = kind == InputEvent::Kind::Down   ? zr::TouchPhase::Began
+                         : kind == InputEvent::Kind::Move ? zr::TouchPhase::Moved
+                         : kind == InputEvent::Kind::Up   ? zr::TouchPhase::Ended
+                                                          : zr::TouchPhase::Cancelled;
+  d->queueTouch(phase, id, d->designToWindow({x, y}));
+}
+
+void App::playScriptFor(uint64_t frame) {
+  while (scriptPos_ < script_.size() && script_[scriptPos_].frame == frame) {
+    const InputEvent& e = script_[scriptPos_];
+    if (e.kind != InputEvent::Kind::Shot) record(e);
+    switch (e.kind) {
+      case InputEvent::Kind::Back:
+        zr::Director::getInstance()->queueBackKey();
+        break;
+      case InputEvent::Kind::Quit:
+        quit_ = true;
+        break;
+      case InputEvent::Kind::Shot:
+        return;  // taken after this frame is drawn
+      default:
+        queueDesignTouch(e.kind, e.touchId, e.x, e.y);
+    }
+    ++scriptPos_;
+  }
+}
+
+void App::writeShot(const std::string& path) {
+  if (!zr::Director::getInstance()->saveFrame(path, false))
+    zr::log("screenshot: cannot write %s", path.c_str());
+}
+
+void App::stepFrame() {
+  zr::Director::getInstance()->step(kFrame);
+  // Shots of this frame, now that it is drawn.
+  while (scriptPos_ < script_.size() && script_[scriptPos_].frame == frame_ &&
+         script_[scriptPos_].kind == InputEvent::Kind::Shot) {
+    writeShot(script_[scriptPos_].shotName);
+    ++scriptPos_;
+  }
+  if (options_.screenshotAfter >= 0 &&
+      frame_ == static_cast<uint64_t>(std::llround(options_.screenshotAfter * 60)))
+    writeShot(options_.screenshotFile);
+  ++frame_;
+}
+
+int App::run() {
+  if (!setUp()) return 2;
+  const bool replaying = !options_.replayFile.empty();
+  const uint64_t quitFrame = options_.quitAfter >= 0
+                                 ? static_cast<uint64_t>(std::llround(options_.quitAfter * 60))
+                                 : UINT64_MAX;
+  uint64_t start = SDL_GetPerformanceCounter();
+  const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) * kFrame;
+  uint64_t paced = 0;  // frames the wall clock has been paced for
+  while (!quit_ && frame_ < quitFrame) {
+    if (window_) window_->poll();
+    if (replaying) playScriptFor(frame_);
+    if (quit_) break;
+    stepFrame();
+    if (replaying && options_.headless && scriptPos_ >= script_.size()) break;
+    if (!window_) continue;
+    window_->present(zr::Director::getInstance()->getFrame());
+    // A steady 60 frames a second: wait for the next frame's time; after a long stall
+    // start counting again instead of rushing to catch up.
+    ++paced;
+    uint64_t due = start + static_cast<uint64_t>(static_cast<double>(paced) * ticksPerFrame);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now < due) {
+      SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+    } else if (now - due > static_cast<uint64_t>(5 * ticksPerFrame)) {
+      start = now;
+      paced = 0;
+    }
+  }
+  if (!quitRecorded_) record({frame_, InputEvent::Kind::Quit, 0, 0, 0, ""});
+  tearDown();
+  return exitCode_;
+}
+
+}  // namespace desktop

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop app: builds the platform services, launches the game and runs the frame
+// loop, in a window or headless, live or from a replay script, with optional recording
+// and trace.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/desktop/options.h"
+#include "hosts/desktop/replay.h"
+
+namespace desktop {
+
+class Window;
+class TraceWriter;
+
+class App {
+ public:
+  explicit App(Options options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Runs until the player quits (window closed, title back key, replay "quit", or
+  // --quit-after). Returns the process exit code.
+  int run();
+
+ private:
+  struct Services;
+
+  bool setUp();
+  void tearDown();
+  void pollWindow();
+  void playScriptFor(uint64_t frame);
+  void queueDesignTouch(InputEvent::Kind kind, int id, float x, float y);
+  void record(const InputEvent& event);
+  void stepFrame();
+  void writeShot(const std::string& path);
+
+  Options options_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<TraceWriter> trace_;
+  FILE* recordFile_ = nullptr;
+  std::vector<InputEvent> script_;
+  size_t scriptPos_ = 0;
+  uint64_t frame_ = 0;
+  bool quit_ = false;
+  bool quitRecorded_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace desktop

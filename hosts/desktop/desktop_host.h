@@ -1,0 +1,45 @@
+#pragma once
+// The host services of the desktop app: the gallery is the user's pictures folder, the
+// share sheet a share folder, the advert shows nothing, and the title screen's back key
+// quits.
+#include <functional>
+#include <string>
+
+#include "engine/services/host.h"
+
+namespace desktop {
+
+struct HostFolders {
+  std::string writableDir;  // where the game writes "Image_Save.png"
+  std::string galleryDir;   // copies of saved photos
+  std::string shareDir;     // files handed to the share sheet
+};
+
+// $XDG_PICTURES_DIR/Zarimo or ~/Pictures/Zarimo; the share folder lives in the data dir.
+HostFolders defaultHostFolders(const std::string& writableDir);
+
+class DesktopHost : public zr::HostServices {
+ public:
+  DesktopHost(HostFolders folders, std::function<void()> quit)
+      : folders_(std::move(folders)), quit_(std::move(quit)) {}
+
+  void saveImageToGallery(const std::string& fileName) override;
+  void openShareSheet(const std::string& fileName) override;
+  void showFullScreenAd() override {}
+  void titleBackKey() override { quit_(); }
+
+ private:
+  HostFolders folders_;
+  std::function<void()> quit_;
+};
+
+// Copies `source` into `folder` as "<stem> N.png" with the first N that is free; the
+// new file is created exclusively, so an earlier copy is never overwritten. Returns the
+// path written, or an empty string (with *error) on failure.
+std::string copyToNewFile(const std::string& source, const std::string& folder,
+                          const std::string& stem, std::string* error);
+
+// A file name the game hands over must be a plain name inside the writable directory.
+bool isPlainFileName(const std::string& name);
+
+}  // namespace desktop

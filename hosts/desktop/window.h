@@ -1,0 +1,41 @@
+#pragma once
+// The SDL2 window: shows the 768 x 1024 frame stretched over the whole window (exact
+// fit) and turns mouse and keys into the game's input.
+#include <functional>
+#include <memory>
+
+#include "engine/base/image.h"
+
+namespace desktop {
+
+struct WindowInput {
+  // Left mouse button as touch 0, in window pixels (origin top-left).
+  std::function<void(int phase, float x, float y)> touch;  // phase: 0 down, 1 move, 2 up
+  std::function<void()> back;                             // Escape, Backspace
+  std::function<void()> quit;                             // window closed
+  std::function<void(bool active)> activity;              // minimised or focus lost: false
+  std::function<void(int w, int h)> resized;
+};
+
+class Window {
+ public:
+  // Sized to fit the display at 3:4. Returns null (and logs) when no display is there.
+  static std::unique_ptr<Window> open(WindowInput input);
+  ~Window();
+
+  void poll();
+  void present(const zr::Image& frame);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  Window() = default;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  WindowInput input_;
+  int width_ = 0, height_ = 0;
+  bool mouseDown_ = false;
+  bool active_ = true;
+};
+
+}  // namespace desktop
