@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "dressup/dressup_view.h"
+#include "engine/core/menu_item.h"
+#include "hair/hair_salon.h"
+#include "makeup/phase2_makeup_view.h"
+#include "menus/level_screen.h"
+#include "menus/makeup_save_plan.h"
+#include "menus/setting_panel.h"
+#include "photo/camera_view.h"
+#include "spa/spa_view.h"
+#include "tests/shell/game_test.h"
+
+namespace {
+
+class SettingPanelTest : public GameTest {
+ protected:
+  template <class T>
+  SettingPanel* enter(int level) {
+    whichLevel = level;
+    T* activity = start<T>();
+    return activity ? activity->settingPanel() : nullptr;
+  }
+  SettingPanel* panel() {
+    auto* activity = screen<ActivityScene>();
+    return activity ? activity->settingPanel() : nullptr;
+  }
+  void tapButton(SettingPanel* p, int tag) { tapNode(p->button(tag)); }
+  bool subButtonsEnabled(SettingPanel* p) {
+    for (int tag : {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
+      if (!p->button(tag)->isEnabled()) return false;
+    return true;
+  }
+  bool anySubButtonEnabled(SettingPanel* p) {
+    for (int tag : {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
+      if (p->button(tag)->isEnabled()) return true;
+    return false;
+  }
+};
+
+TEST_F(SettingPanelTest, SubButtonsStayDisabledWhileSlidingOut) {
+  SettingPanel* p = enter<HairSalon>(2);
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(anySubButtonEnabled(p));
+  tapButton(p, SettingPanel::kMain);
+  EXPECT_TRUE(p->isOpen());
+  engine().advance(0.5);
+  tapButton(p, SettingPanel::kHome);
+  engine().advance(0.1);
+  EXPECT_FALSE(inTransition());
+  EXPECT_EQ(screen<HairSalon>()->settingPanel(), p);
+  engine().advance(1.5);  // enabled 2 s after opening (layout 1)
+  EXPECT_TRUE(subButtonsEnabled(p));
+  tapButton(p, SettingPanel::kHome);
+  EXPECT_TRUE(engine().logContains("TAG NO : 1001"));
+  engine().advance(1.6);
+  EXPECT_NE(screen<LevelScreen>(), nullptr);
+}
+
+TEST_F(SettingPanelTest, ClosingWithinASecondCancelsThePendingEnable) {
+  SettingPanel* p = enter<Phase2_MakeUpView>(3);  // layout 0: enabled after 1 s
+  tapButton(p, SettingPanel::kMain);
+  engine().advance(0.5);
+  tapButton(p, SettingPanel::kMain);
+  EXPECT_FALSE(p->isOpen());
+  engine().advance(3.0);
+  EXPECT_FALSE(anySubButtonEnabled(p));
+  // Every sub-button is back under the main button.
+  for (int tag : {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
+    EXPECT_EQ(p->button(tag)->getPosition(), p->button(SettingPanel::kMain)->getPosition());
+}
+
+TEST_F(SettingPanelTest, PreviousDuringACaptureDoesNothingAndThePhotoShootHasNoNext) {
+  SettingPanel* p = enter<Camera_View>(5);
+  EXPECT_EQ(p->button(SettingPanel::kNext), nullptr);
+  ASSERT_NE(p->button(SettingPanel::kPrevious), nullptr);
+  engine().advance(0.2);
+  isCameraOn = true;
+  tapButton(p, SettingPanel::kPrevious);
+  engine().advance(1.0);
+  EXPECT_EQ(whichLevel, 5);
+  EXPECT_FALSE(inTransition());
+  EXPECT_FALSE(p->isNavigating());
+  isCameraOn = false;
+  tapButton(p, SettingPanel::kPrevious);
+  EXPECT_EQ(whichLevel, 4);
+  EXPECT_TRUE(isCameraOn);  // the dress-up clears it when its touches come on
+  engine().advance(0.6);
+  ASSERT_NE(screen<Dressup_View>(), nullptr);
+  EXPECT_TRUE(isCameraOn);
+  engine().advance(1.6);
+  EXPECT_FALSE(isCameraOn);
+}
+
+TEST_F(SettingPanelTest, TwoSharesWithinTwoSecondsMakeOnePicture) {
+  SettingPanel* p = enter<Dressup_View>(4);
+  tapButton(p, SettingPanel::kMain);
+  engine().advance(2.1);
+  ASSERT_TRUE(subButtonsEnabled(p));
+  tapButton(p, SettingPanel::kShare);
+  engine().advance(0.5);
+  tapButton(p, SettingPanel::kShare);
+  EXPECT_EQ(engine().host().count("openShareSheet"), 1);
+  EXPECT_EQ(engine().host().calls().back().argument, "Image_Save.png");
+  EXPECT_TRUE(std::filesystem::exists(engine().writablePath("Image_Save.png")));
+  EXPECT_EQ(engine().filesWritten().size(), 1u);
+  EXPECT_TRUE(p->isVisible());
+  engine().advance(1.6);
+  tapButton(p, SettingPanel::kShare);
+  EXPECT_EQ(engine().host().count("openShareSheet"), 2);
+}
+
+TEST_F(SettingPanelTest, NextAndPreviousWalkTheActivitiesWithHalfSecondFades) {
+  enter<SpaView>(1);
+  EXPECT_EQ(panel()->button(SettingPanel::kPrevious), nullptr);
+  auto shownLevel = [this]() -> int {
+    if (screen<SpaView>()) return 1;
+    if (screen<HairSalon>()) return 2;
+    if (screen<Phase2_MakeUpView>()) return 3;
+    if (screen<Dressup_View>()) return 4;
+    if (screen<Camera_View>()) return 5;
+    return 0;
+  };
+  for (int level = 2; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    engine().advance(0.1);
+    tapButton(panel(), SettingPanel::kNext);
+    EXPECT_EQ(whichLevel, level);
+    EXPECT_TRUE(engine().logContains("NEXT"));
+    engine().advance(0.3);
+    EXPECT_TRUE(inTransition());
+    engine().advance(0.3);
+    EXPECT_FALSE(inTransition());
+    EXPECT_EQ(shownLevel(), level);
+  }
+  EXPECT_EQ(panel()->button(SettingPanel::kNext), nullptr);
+  for (int level = 4; level >= 1; --level) {
+    SCOPED_TRACE(level);
+    engine().advance(2.3);  // the dress-up lets go of the camera flag when its touches come on
+    tapButton(panel(), SettingPanel::kPrevious);
+    EXPECT_EQ(whichLevel, level);
+    engine().advance(0.6);
+    EXPECT_EQ(shownLevel(), level);
+  }
+  EXPECT_EQ(engine().logCount("PREVIOUS"), 4);
+}
+
+TEST_F(SettingPanelTest, NavigatingOnceBlocksAnotherTap) {
+  SettingPanel* p = enter<HairSalon>(2);
+  tapButton(p, SettingPanel::kNext);
+  tapButton(p, SettingPanel::kNext);
+  tapButton(p, SettingPanel::kPrevious);
+  EXPECT_EQ(whichLevel, 3);
+}
+
+TEST_F(SettingPanelTest, MusicAndVoiceSwitchesShowTheirState) {
+  SettingPanel* p = enter<HairSalon>(2);
+  tapButton(p, SettingPanel::kMain);
+  engine().advance(2.1);
+  tapButton(p, SettingPanel::kMusic);
+  EXPECT_EQ(musicBG, 0);
+  EXPECT_FLOAT_EQ(engine().audio().backgroundMusicVolume(), 0);
+  tapButton(p, SettingPanel::kVoice);
+  EXPECT_EQ(musicVocal, 0);
+  EXPECT_FLOAT_EQ(engine().audio().effectsVolume(), 0);
+  // A new panel starts with the off pictures.
+  SettingPanel* fresh = enter<HairSalon>(2);
+  auto picture = [](zr::MenuItemImage* item) {
+    return static_cast<zr::Sprite*>(item->getNormalImage())->getPictureName();
+  };
+  EXPECT_EQ(picture(fresh->button(SettingPanel::kMusic)), "Setting_3_2.png");
+  EXPECT_EQ(picture(fresh->button(SettingPanel::kVoice)), "Setting_4_2.png");
+}
+
+TEST_F(SettingPanelTest, LeavingTheMakeUpSavesOnlyPaintedChosenLayers) {
+  lipsticNoSet = 2;
+  isSaveLipstic = true;
+  blushSet1No = 0;
+  blushSet2No = 0;
+  isSaveBlush = true;  // painted, but no blush chosen
+  eyeShadowNoSet = 1;
+  isSaveEyeShadow = false;  // chosen, but not painted
+  SettingPanel* p = enter<Phase2_MakeUpView>(3);
+  tapButton(p, SettingPanel::kNext);
+  EXPECT_EQ(engine().logCount("saveImages(4)"), 1);
+  EXPECT_EQ(engine().logCount("saveImages(5)"), 0);
+  EXPECT_EQ(engine().logCount("saveImages(3)"), 0);
+  EXPECT_FALSE(isSaveLipstic);
+  EXPECT_TRUE(isSaveBlush);
+}
+
+struct SaveCase {
+  int lipstick, blush1, blush2, shadow;
+  bool saveLip, saveBlush, saveShadow;
+  std::vector<int> kinds;
+};
+
+class SavePlanTest : public ::testing::TestWithParam<SaveCase> {
+ protected:
+  void TearDown() override { restoreInitialGameState(); }
+};
+
+TEST_P(SavePlanTest, ChoosesKindsAndClearsTheirFlags) {
+  const SaveCase c = GetParam();
+  lipsticNoSet = c.lipstick;
+  blushSet1No = c.blush1;
+  blushSet2No = c.blush2;
+  eyeShadowNoSet = c.shadow;
+  isSaveLipstic = c.saveLip;
+  isSaveBlush = c.saveBlush;
+  isSaveEyeShadow = c.saveShadow;
+  EXPECT_EQ(takeMakeupLayersToSave(), c.kinds);
+  // A saved layer's flag is cleared; a skipped one keeps its flag.
+  EXPECT_EQ(isSaveLipstic, c.saveLip && c.lipstick == 0);
+  EXPECT_EQ(isSaveBlush, c.saveBlush && c.blush1 == 0 && c.blush2 == 0);
+  EXPECT_EQ(isSaveEyeShadow, c.saveShadow && c.shadow == 0);
+  EXPECT_TRUE(takeMakeupLayersToSave().empty());  // nothing twice
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavePlanTest,
+    ::testing::Values(SaveCase{0, 0, 0, 0, true, true, true, {}},
+                      SaveCase{1, 1, 0, 1, true, true, true, {4, 5, 3}},
+                      SaveCase{1, 0, 2, 1, false, true, false, {5}},
+                      SaveCase{3, 0, 0, 2, true, true, true, {4, 3}},
+                      SaveCase{1, 1, 1, 1, false, false, false, {}}));
+
+}  // namespace
