@@ -110,4 +110,25 @@ TEST_F(LevelScreenTest, EntryPlaysTheChooserMusicAndAsksForAnAdvert) {
   EXPECT_EQ(engine().host().count("showFullScreenAd"), 1);
 }
 
+TEST_F(LevelScreenTest, AScreenEnteredTwiceReportsTwice) {
+  setAnalyticsSettings({"stats.example.org", "UA-1-2"});
+  start<LevelScreen>();
+  engine().advance(2.1);
+  engine().backKey();
+  engine().advance(0.5);
+  ASSERT_NE(screen<MainScreen>(), nullptr);
+  engine().runScene(LevelScreen::scene());
+  engine().advance(0.5);
+  int reports = 0;
+  for (const auto& request : engine().http().requests()) {
+    EXPECT_EQ(request.tag, "POST test1");
+    EXPECT_EQ(request.url.rfind("http://stats.example.org/collect?v=1&", 0), 0u);
+    if (request.url.find("&cd=Zarimo_Levelscreen&") != std::string::npos) ++reports;
+  }
+  EXPECT_EQ(reports, 2);
+  // The recording client answers "no network": the game logs it and goes on.
+  EXPECT_GE(engine().logCount("response failed"), 3);
+  EXPECT_NE(screen<LevelScreen>(), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "dressup/dressup_view.h"
+#include "effects/hint_animation.h"
+#include "effects/particle_setup.h"
+#include "hair/hair_salon.h"
+#include "makeup/phase2_makeup_view.h"
+#include "menus/level_screen.h"
+#include "menus/setting_panel.h"
+#include "photo/camera_view.h"
+#include "spa/spa_view.h"
+#include "tests/shell/game_test.h"
+
+namespace {
+
+struct FrameCase {
+  const char* name;
+  zr::Scene* (*build)();
+  const char* report;
+  SettingPanel** panelHandle;
+  int panelZ;
+  bool hasPrevious, hasNext;
+  ParticleSetup** particleHandle;  // null: none
+  int particleZ;
+  int hintZ;  // 0: none
+  bool resetsLook;
+  bool cameraFlagClearedAtSetUp;
+  const char* voice;
+  double voiceAt;
+  double touchAt;  // 0: on from set-up
+};
+
+const FrameCase kFrames[] = {
+    {"Spa", &SpaView::scene, "Zarimo_SpaView", &ObjSettingSpa, 100, false, true, &partObj, 100, 200, true, true,
+     "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3", 0.6, 0},
+    {"Hair", &HairSalon::scene, "Zarimo_HairSalon", &Settinghairsalon, 10000, true, true, nullptr, 0, 0, true,
+     true, "TIME TO FOR THE HAIR TREATMENT.mp3", 1.0, 2.1},
+    {"MakeUp", &Phase2_MakeUpView::scene, "Zarimo_Phase2_MakeUpView", &settingPhase2, 100, true, true,
+     &particalPhase2, 100, 100, false, true, "I WISH TO HAVE COMPLETE MAKE OVER.mp3", 0.5, 1.0},
+    {"Dressup", &Dressup_View::scene, "Zarimo_Dressup", &Settingdressup, 10000, true, true, &Particledressup,
+     10000, 0, false, false, "TIME TO DRESS UP NOW.mp3", 1.0, 2.1},
+    {"Camera", &Camera_View::scene, "Zarimo_CameraView", &Settingcamera, 99, true, false, nullptr, 0, 0, false,
+     true, "TIME TO FOR THE PHOTO SHOOT .mp3", 1.0, 2.1},
+};
+
+class ActivityFrameTest : public GameTest, public ::testing::WithParamInterface<FrameCase> {
+ protected:
+  ActivityScene* enter() {
+    engine().runScene(GetParam().build());
+    engine().advanceFrames(1);
+    return screen<ActivityScene>();
+  }
+  int heard(const std::string& file) {
+    auto played = engine().audio().effectsPlayed();
+    return static_cast<int>(std::count(played.begin(), played.end(), file));
+  }
+};
+
+TEST_P(ActivityFrameTest, SetUpBuildsTheCommonFrame) {
+  const FrameCase c = GetParam();
+  lipsticNoSet = 4;
+  SetShoes = 2;
+  isCameraOn = true;
+  ActivityScene* activity = enter();
+  ASSERT_NE(activity, nullptr);
+  EXPECT_EQ(engine().logCount(std::string("screen view \"") + c.report + "\""), 1);
+
+  SettingPanel* panel = activity->settingPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(*c.panelHandle, panel);
+  EXPECT_EQ(panel->getParent(), activity);
+  EXPECT_EQ(panel->getLocalZOrder(), c.panelZ);
+  EXPECT_EQ(panel->button(SettingPanel::kPrevious) != nullptr, c.hasPrevious);
+  EXPECT_EQ(panel->button(SettingPanel::kNext) != nullptr, c.hasNext);
+
+  if (c.particleHandle) {
+    ASSERT_NE(activity->celebration(), nullptr);
+    EXPECT_EQ(*c.particleHandle, activity->celebration());
+    EXPECT_EQ(activity->celebration()->getLocalZOrder(), c.particleZ);
+  } else {
+    EXPECT_EQ(activity->celebration(), nullptr);
+  }
+  if (c.hintZ) {
+    ASSERT_NE(activity->hintHand(), nullptr);
+    EXPECT_EQ(activity->hintHand()->getLocalZOrder(), c.hintZ);
+  } else {
+    EXPECT_EQ(activity->hintHand(), nullptr);
+  }
+  EXPECT_EQ(lipsticNoSet == 0 && SetShoes == 0, c.resetsLook);
+  EXPECT_EQ(isCameraOn, !c.cameraFlagClearedAtSetUp);
+}
+
+TEST_P(ActivityFrameTest, StartVoiceTouchAndBackKeyComeOnTime) {
+  const FrameCase c = GetParam();
+  ActivityScene* activity = enter();
+  EXPECT_EQ(activity->isTouchEnabled(), c.touchAt == 0);
+  EXPECT_FALSE(activity->isKeypadEnabled());
+  engine().advance(c.voiceAt - 0.1);
+  EXPECT_EQ(heard(c.voice), 0);
+  engine().advance(0.15);
+  EXPECT_EQ(heard(c.voice), 1);
+  if (c.touchAt > 0) {
+    engine().advance(c.touchAt - c.voiceAt - 0.1);
+    EXPECT_FALSE(activity->isTouchEnabled());
+    engine().advance(0.15);
+  }
+  EXPECT_TRUE(activity->isTouchEnabled());
+  engine().advance(2.1 - engine().now());
+  EXPECT_TRUE(activity->isKeypadEnabled());
+}
+
+TEST_P(ActivityFrameTest, BackKeyBeforeTwoSecondsIsIgnoredThenLeadsToTheChooser) {
+  enter();
+  engine().advance(1.5);
+  engine().backKey();
+  engine().advance(0.1);
+  EXPECT_FALSE(inTransition());
+  engine().advance(0.5);
+  engine().backKey();
+  EXPECT_TRUE(engine().audio().playingEffects().empty());
+  engine().advance(1.3);
+  EXPECT_TRUE(inTransition());
+  engine().advance(0.3);
+  EXPECT_FALSE(inTransition());
+  EXPECT_NE(screen<LevelScreen>(), nullptr);
+  // The handles of the left scene no longer point at freed objects.
+  EXPECT_EQ(*GetParam().panelHandle, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, ActivityFrameTest, ::testing::ValuesIn(kFrames),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
+
+}  // namespace
