@@ -83,6 +83,19 @@ TEST_F(EffectsTest, SmallBurstWithoutDelayShowsOnTheNextFrame) {
   EXPECT_EQ(heard("particleSound.mp3"), 1);
 }
 
+TEST_F(EffectsTest, SpentBurstsLeaveTheLayer) {
+  auto* layer = stage();
+  auto* particles = ParticleSetup::create();
+  layer->addChild(particles);
+  for (int i = 0; i < 3; ++i) {
+    particles->ResetParticle(false, zr::Vec2(100.0f * i, 300), 0, false);
+    engine().advance(0.1);
+  }
+  EXPECT_FALSE(bursts(particles).empty());
+  engine().advance(10.0);
+  EXPECT_TRUE(bursts(particles).empty());
+}
+
 TEST_F(EffectsTest, SoundActionStopsItsSoundAtItsEnd) {
   auto* layer = stage();
   auto* sprite = zr::Sprite::create();
