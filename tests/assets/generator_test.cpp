@@ -1,0 +1,226 @@
+// The generator itself: the same sources give the same bytes, broken sources fail the
+// run without leaving a stamp, the text formats keep names exactly, and looping sounds
+// join without a click.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/png.h"
+#include "tools/core/manifest.h"
+#include "tools/core/particles.h"
+#include "tools/core/process.h"
+#include "tools/core/registry.h"
+#include "tools/sound/voices.h"
+#include "tools/sound/wave.h"
+
+namespace zrtest {
+namespace {
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "zarimo-assets-XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string sourceAssets() { return std::string(ZARIMO_SOURCE_DIR) + "/assets"; }
+
+bool runGenerator(const std::string& source, const std::string& out, const std::string& stamp,
+                  std::string* why) {
+  return zrgen::runProgram({ZARIMO_ASSETGEN, "--source", source, "--out", out, "--stamp", stamp,
+                            "--jobs", "2"},
+                           why);
+}
+
+std::map<std::string, std::vector<uint8_t>> readAll(const std::string& dir) {
+  std::map<std::string, std::vector<uint8_t>> out;
+  for (auto& e : fs::directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    zr::readFile(e.path().string(), out[e.path().filename().string()], nullptr);
+  }
+  return out;
+}
+
+// Two runs into two folders: every picture, sound, voice and particle file is byte for
+// byte the same (no clock, no unseeded randomness, no encoder time stamps).
+TEST(Generator, TwoRunsGiveTheSameBytes) {
+  TempDir a, b;
+  std::string why;
+  ASSERT_TRUE(runGenerator(sourceAssets(), a.path(), a.path() + "/stamp", &why)) << why;
+  ASSERT_TRUE(runGenerator(sourceAssets(), b.path(), b.path() + "/stamp", &why)) << why;
+  const auto first = readAll(a.path()), second = readAll(b.path());
+  ASSERT_GT(first.size(), 200u);
+  ASSERT_EQ(first.size(), second.size());
+  for (auto& [name, bytes] : first) {
+    auto it = second.find(name);
+    ASSERT_NE(it, second.end()) << name;
+    EXPECT_TRUE(bytes == it->second) << "\"" << name << "\" differs between two runs";
+  }
+}
+
+// A broken source fails the run, and no stamp is written, so the build tries again.
+struct BrokenSource {
+  std::string what;
+  std::string voices;
+  std::string particle;  // written as particles/Broken.plist when not empty
+};
+
+class GeneratorFails : public testing::TestWithParam<BrokenSource> {};
+
+TEST_P(GeneratorFails, WithoutAStamp) {
+  TempDir src, out;
+  fs::create_directories(src.path() + "/particles");
+  std::ofstream(src.path() + "/voices.tsv") << GetParam().voices;
+  if (!GetParam().particle.empty())
+    std::ofstream(src.path() + "/particles/Broken.plist") << GetParam().particle;
+  std::string why;
+  EXPECT_FALSE(runGenerator(src.path(), out.path(), out.path() + "/stamp", &why));
+  EXPECT_FALSE(fs::exists(out.path() + "/stamp"));
+}
+
+const char* kPlistWithoutPicture =
+    "<plist><dict><key>textureFileName</key><string>NoSuchPicture.png</string>"
+    "<key>duration</key><real>-1</real></dict></plist>";
+
+// A complete particle file whose picture no recipe makes.
+std::string plistWithUnknownPicture() {
+  std::vector<uint8_t> bytes;
+  zr::readFile(sourceAssets() + "/particles/Bg_Snow.plist", bytes, nullptr);
+  std::string text(bytes.begin(), bytes.end());
+  const std::string from = "Particle_Snow.png";
+  const size_t at = text.find(from);
+  return at == std::string::npos ? "" : text.replace(at, from.size(), "NoSuchPicture.png");
+}
+
+std::vector<BrokenSource> brokenSources() {
+  const std::string ok = "NICE .mp3\tNice!\n";
+  return {{"VoiceLineWithoutText", "NICE .mp3\n", ""},
+          {"VoiceNameNotMp3", "NICE .wav\tNice!\n", ""},
+          {"ParticleFileNotXml", ok, "<plist><dict>"},
+          {"ParticleMissingKeys", ok, kPlistWithoutPicture},
+          {"ParticlePictureWithoutRecipe", ok, plistWithUnknownPicture()}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, GeneratorFails, testing::ValuesIn(brokenSources()),
+                         [](const auto& p) { return p.param.what; });
+
+TEST(Manifest, KeepsNamesWithBlanksExactly) {
+  const std::vector<zrgen::ManifestEntry> entries = {
+      {"MAIN  SCRREN.mp3", "music", "tools/sound/music.cpp"},
+      {"WOW .mp3", "voice", "assets/voices.tsv: Wow!"},
+      {"Other button.mp3", "effect", "tools/sound/effects.cpp"}};
+  std::vector<zrgen::ManifestEntry> back;
+  std::string error;
+  ASSERT_TRUE(zrgen::parseManifest(zrgen::formatManifest(entries), back, &error)) << error;
+  EXPECT_EQ(back, entries);
+  EXPECT_FALSE(zrgen::parseManifest("WOW .mp3\tvoice\n", back, &error));
+  EXPECT_FALSE(zrgen::parseManifest("\tvoice\tsomewhere\n", back, &error));
+}
+
+TEST(VoiceTable, KeepsTheBlankBeforeMp3AndRejectsBrokenLines) {
+  std::vector<zrgen::snd::VoiceLine> lines;
+  std::string error;
+  ASSERT_TRUE(zrgen::snd::parseVoiceTable("# comment\nWOW .mp3\tWow!\n\nGREAT JOB.mp3\tGreat job!\n",
+                                          lines, &error))
+      << error;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].file, "WOW .mp3");
+  EXPECT_EQ(lines[1].text, "Great job!");
+  for (const char* bad : {"WOW .mp3 Wow!\n", "WOW .mp3\tWow!\nWOW .mp3\tWow again!\n",
+                          "WOW\tWow!\n", "WOW .mp3\t\n", "WOW .mp3\tWow\tagain\n"})
+    EXPECT_FALSE(zrgen::snd::parseVoiceTable(bad, lines, &error)) << bad;
+}
+
+// The girl's one voice: every line is spoken with the same settings.
+TEST(VoiceTable, EveryLineUsesTheOneGirlVoice) {
+  const auto cmd = zrgen::snd::speakCommand({"NICE .mp3", "Nice!"}, "/tmp/x.wav");
+  auto at = [&](const char* flag) {
+    auto it = std::find(cmd.begin(), cmd.end(), flag);
+    return it != cmd.end() && it + 1 != cmd.end() ? *(it + 1) : std::string();
+  };
+  EXPECT_EQ(cmd.front(), "espeak-ng");
+  EXPECT_EQ(at("-v"), zrgen::snd::kGirlVoice.voice);
+  EXPECT_EQ(at("-p"), std::to_string(zrgen::snd::kGirlVoice.pitch));
+  EXPECT_EQ(cmd.back(), "Nice!");
+}
+
+TEST(ParticleFiles, SourceFilesHaveEveryKeyTheLookNeeds) {
+  std::vector<zrgen::ParticleFile> files;
+  std::string error;
+  ASSERT_TRUE(zrgen::loadParticleFiles(sourceAssets() + "/particles", files, &error)) << error;
+  EXPECT_EQ(files.size(), 13u);
+  zrgen::ParticleFile f;
+  EXPECT_FALSE(zrgen::parseParticleFile("x.plist", kPlistWithoutPicture, f, &error));
+  EXPECT_NE(error.find("maxParticles"), std::string::npos) << error;
+}
+
+// Percentile of the sample-to-sample steps inside a wave.
+float stepPercentile(const std::vector<float>& s, double q) {
+  std::vector<float> d;
+  for (size_t i = 1; i < s.size(); ++i) d.push_back(std::fabs(s[i] - s[i - 1]));
+  std::sort(d.begin(), d.end());
+  return d[static_cast<size_t>(q * (d.size() - 1))];
+}
+
+// A loop that jumps at its seam clicks every time it repeats: the step from the last
+// sample to the first must be an ordinary step of the sound.
+TEST(Sounds, LoopsJoinWithoutAClick) {
+  int loops = 0;
+  for (const zrgen::SoundRecipe* r : zrgen::soundRecipes()) {
+    if (!r->loop) continue;
+    ++loops;
+    const zrgen::snd::Wave w = r->make();
+    ASSERT_GT(w.samples.size(), 1000u) << r->name;
+    const float seam = std::fabs(w.samples.front() - w.samples.back());
+    EXPECT_LE(seam, std::max(0.002f, 1.5f * stepPercentile(w.samples, 0.99)))
+        << "\"" << r->name << "\" jumps by " << seam << " at its seam";
+  }
+  EXPECT_GE(loops, 12);  // ten salon and spa tools, two tracks
+}
+
+// A one-shot that starts or ends away from zero clicks when it starts or is cut off.
+TEST(Sounds, OneShotsStartAndEndSilent) {
+  for (const zrgen::SoundRecipe* r : zrgen::soundRecipes()) {
+    if (r->loop) continue;
+    const zrgen::snd::Wave w = r->make();
+    ASSERT_FALSE(w.samples.empty()) << r->name;
+    EXPECT_LT(std::fabs(w.samples.front()), 0.01f) << r->name;
+    EXPECT_LT(std::fabs(w.samples.back()), 0.01f) << r->name;
+    float peak = 0;
+    for (float s : w.samples) peak = std::max(peak, std::fabs(s));
+    EXPECT_GT(peak, 0.3f) << r->name << " is too quiet";
+    EXPECT_LE(peak, 1.0f) << r->name << " clips";
+  }
+}
+
+TEST(Sounds, WavRoundTripKeepsTheSamples) {
+  zrgen::snd::Wave w;
+  w.rate = 22050;
+  w.samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.25f};
+  const auto bytes = zrgen::snd::encodeWav(w);
+  zrgen::snd::Wave back;
+  std::string error;
+  ASSERT_TRUE(zrgen::snd::decodeWav(bytes.data(), bytes.size(), back, &error)) << error;
+  EXPECT_EQ(back.rate, 22050);
+  ASSERT_EQ(back.samples.size(), w.samples.size());
+  for (size_t i = 0; i < w.samples.size(); ++i) EXPECT_NEAR(back.samples[i], w.samples[i], 1e-4);
+  EXPECT_FALSE(zrgen::snd::decodeWav(bytes.data(), 20, back, &error));
+}
+
+}  // namespace
+}  // namespace zrtest

@@ -1,0 +1,186 @@
+// Sizes are behaviour: the game hit-tests the pictures' boxes in order, so the pictures
+// must be as large as the places they are tapped and no larger than the gaps between
+// neighbours. Positions are the game's design points (y up); sizes are read from the
+// generated pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "asset_files.h"
+#include "engine/base/geometry.h"
+
+namespace zrtest {
+namespace {
+
+struct Placed {
+  std::string file;
+  float x, y;
+};
+
+zr::Size sizeOf(const std::string& file) {
+  zr::ImagePtr img = picture(file);
+  return img ? zr::Size(static_cast<float>(img->width), static_cast<float>(img->height)) : zr::Size();
+}
+
+zr::Rect boxOf(const Placed& p) {
+  const zr::Size s = sizeOf(p.file);
+  return {p.x - s.width / 2, p.y - s.height / 2, s.width, s.height};
+}
+
+void expectApart(const std::vector<Placed>& sprites) {
+  for (size_t i = 0; i < sprites.size(); ++i)
+    for (size_t j = i + 1; j < sprites.size(); ++j)
+      EXPECT_FALSE(boxOf(sprites[i]).intersectsRect(boxOf(sprites[j])))
+          << sprites[i].file << " at (" << sprites[i].x << ", " << sprites[i].y << ") meets "
+          << sprites[j].file << " at (" << sprites[j].x << ", " << sprites[j].y << ")";
+}
+
+// The layer's visible area: the chooser squeezes its layer to 0.85 of its height about
+// the design centre, so it shows layer y from -90 to 1114.
+void expectOnScreen(const Placed& p, float layerSy = 1) {
+  const zr::Rect b = boxOf(p);
+  const float bottom = 512 - 512 / layerSy, top = 512 + 512 / layerSy;
+  EXPECT_GE(b.minX(), 0) << p.file;
+  EXPECT_LE(b.maxX(), 768) << p.file;
+  EXPECT_GE(b.minY(), bottom) << p.file;
+  EXPECT_LE(b.maxY(), top) << p.file;
+}
+
+TEST(TitleLayout, ButtonsAndTitleAreApartWhereTheyStop) {
+  const std::vector<Placed> hit = {{"MainScreen_Title_13.png", 384, 886},
+                                   {"MainScreen_BTN_SOundon.png", 210, 173},
+                                   {"MainScreen_BTN_Micon.png", 555, 173},
+                                   {"MainScreen_BTN_Play.png", 381, 230}};
+  expectApart(hit);
+  for (auto& p : hit) expectOnScreen(p);
+  // The play button's burst is centred on the button.
+  EXPECT_TRUE(boxOf(hit[3]).containsPoint({378, 198}));
+}
+
+const std::vector<Placed>& vignettes() {
+  static const std::vector<Placed> v = {{"LS_Level1_1.png", 144, 535}, {"LS_Level2_1.png", 387, 510},
+                                        {"LS_Level3_1.png", 632, 536}, {"LS_Level4_1.png", 389, 255},
+                                        {"LS_Level5_1.png", 621, 260}};
+  return v;
+}
+
+TEST(ChooserLayout, VignettesAndHomeButtonAreApart) {
+  std::vector<Placed> hit = vignettes();
+  hit.push_back({"Setting_home-button.png", 55, 970});
+  expectApart(hit);
+  for (auto& p : hit) expectOnScreen(p, 0.85f);
+}
+
+// The game bursts its particles on the vignette that was tapped: those points must hit
+// that vignette, and no vignette tested before it.
+TEST(ChooserLayout, EachBurstPointHitsItsOwnVignetteFirst) {
+  const zr::Vec2 bursts[] = {{140, 524}, {390, 512}, {634, 520}, {401, 254}, {641, 274}};
+  for (int n = 0; n < 5; ++n) {
+    int first = -1;
+    for (int k = 0; k < 5 && first < 0; ++k)
+      if (boxOf(vignettes()[k]).containsPoint(bursts[n])) first = k;
+    EXPECT_EQ(first, n) << "burst point of vignette " << n + 1;
+  }
+}
+
+// The vignette's second picture alternates with its "LevelN_ch.png" frame, the girls with
+// their blink frames and the switches with their off pictures: a frame of another size
+// would make the sprite jump (and change its box).
+TEST(FramePairs, HaveTheSameSize) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"LS_Level1_2.png", "Level1_ch.png"}, {"LS_Level2_2.png", "Level2_ch.png"},
+      {"LS_Level3_2.png", "Level3_ch.png"}, {"LS_Level4_2.png", "Level4_ch.png"},
+      {"LS_Level5_2.png", "Level5_ch.png"},
+      {"MainScreen_Char_Girl1.png", "MainScreen_Char_Girl1_1.png"},
+      {"MainScreen_Char_Girl22.png", "MainScreen_Char_Girl2_1.png"},
+      {"MainScreen_BTN_SOundon.png", "MainScreen_BTN_SOundoff.png"},
+      {"MainScreen_BTN_Micon.png", "MainScreen_BTN_Micoff.png"},
+      {"Setting_3_1.png", "Setting_3_2.png"}, {"Setting_4_1.png", "Setting_4_2.png"},
+      {"MainScreen_WaterAnimation_1.png", "MainScreen_WaterAnimation_5.png"}};
+  for (auto& [a, b] : pairs) EXPECT_EQ(sizeOf(a), sizeOf(b)) << a << " and " << b;
+}
+
+// The settings panel opened, for every activity's set-up: the sub-buttons slide out from
+// the main button at (50, 969) by their own width or height plus the gap, the previous
+// button sits beside or below the main button, the next button at (718, 969).
+struct PanelCase {
+  const char* activity;
+  bool previous, next;
+  int layout;
+};
+
+std::vector<Placed> openPanel(const PanelCase& c) {
+  const char* subs[] = {"Setting_2_1.png", "Setting_3_1.png", "Setting_4_1.png", "Setting_5_1.png"};
+  const zr::Size main = sizeOf("Setting_1_1.png");
+  std::vector<Placed> out = {{"Setting_1_1.png", 50, 969}};
+  for (int i = 1; i <= 4; ++i) {
+    const zr::Size s = sizeOf(subs[i - 1]);
+    if (c.layout == 0) out.push_back({subs[i - 1], 50, 969 - i * (s.height + 10)});
+    if (c.layout == 1) out.push_back({subs[i - 1], 50 + i * (s.width + 10), 969});
+    if (c.layout == 4) out.push_back({subs[i - 1], 50 + i * (s.width + 5), 969});
+  }
+  if (c.previous) {
+    const zr::Size p = sizeOf("Setting_previous-button.png");
+    if (c.layout == 0) out.push_back({"Setting_previous-button.png", 50 + main.width + 10, 969});
+    if (c.layout == 1) out.push_back({"Setting_previous-button.png", 50, 969 - main.height - 10});
+    if (c.layout == 4) out.push_back({"Setting_previous-button.png", 50 + 5 * (p.width + 5), 969});
+  }
+  if (c.next) out.push_back({"Setting_next-button.png", 718, 969});
+  return out;
+}
+
+class SettingsPanelLayout : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(SettingsPanelLayout, OpenButtonsAreApartAndOnScreen) {
+  const auto buttons = openPanel(GetParam());
+  expectApart(buttons);
+  for (auto& b : buttons) expectOnScreen(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, SettingsPanelLayout,
+                         testing::Values(PanelCase{"Spa", false, true, 1},
+                                         PanelCase{"HairSalon", true, true, 1},
+                                         PanelCase{"MakeUp", true, true, 0},
+                                         PanelCase{"DressUp", true, true, 4},
+                                         PanelCase{"Photo", true, false, 1}),
+                         [](const auto& p) { return std::string(p.param.activity); });
+
+// The hint hand is drawn 50 points right of the point it shows, so its fingertip (the
+// leftmost opaque pixel) must be 50 pixels left of the picture's centre, at mid-height.
+TEST(HintHand, FingertipIsFiftyLeftOfTheCentre) {
+  zr::ImagePtr hand = picture("Indication_Hand.png");
+  ASSERT_TRUE(hand);
+  int tipX = hand->width, tipY = 0;
+  for (int y = 0; y < hand->height; ++y)
+    for (int x = 0; x < tipX; ++x)
+      if (zr::alphaOf(hand->at(x, y)) > 128) {
+        tipX = x;
+        tipY = y;
+      }
+  EXPECT_NEAR(tipX, hand->width / 2.0 - 50, 8);
+  EXPECT_NEAR(tipY, hand->height / 2.0, 12);
+}
+
+// The transition grows the mask to 17 times its size to show the new screen whole, and
+// shrinks it to 1 to cover the old one: the circle must reach a corner of the screen
+// (640 points from the centre) at 17, and the rest must be opaque at 1.
+TEST(TransitionMask, OpensTheWholeScreenAt17AndCoversItAt1) {
+  zr::ImagePtr mask = picture("RoundFade_Mask.png");
+  ASSERT_TRUE(mask);
+  ASSERT_GE(mask->width, 768);
+  ASSERT_GE(mask->height, 1024);
+  const double cx = mask->width / 2.0, cy = mask->height / 2.0;
+  int worstInside = 0, worstOutside = 255;
+  for (int y = 0; y < mask->height; ++y)
+    for (int x = 0; x < mask->width; ++x) {
+      const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+      const int a = static_cast<int>(zr::alphaOf(mask->at(x, y)));
+      if (r * 17 <= 640) worstInside = std::max(worstInside, a);
+      if (r >= 48) worstOutside = std::min(worstOutside, a);
+    }
+  EXPECT_EQ(worstInside, 0);
+  EXPECT_EQ(worstOutside, 255);
+}
+
+}  // namespace
+}  // namespace zrtest

@@ -1,0 +1,236 @@
+#include "tools/core/generate.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "engine/base/png.h"
+#include "tools/art/canvas.h"
+#include "tools/core/jobs.h"
+#include "tools/core/particles.h"
+#include "tools/core/process.h"
+#include "tools/core/registry.h"
+#include "tools/sound/voices.h"
+#include "tools/sound/wave.h"
+
+namespace zrgen {
+namespace fs = std::filesystem;
+namespace {
+
+bool wanted(const Options& o, const std::string& kind) {
+  return o.kinds.empty() || o.kinds.count(kind) > 0;
+}
+
+bool readText(const std::string& path, std::string& out, std::string* error) {
+  std::vector<uint8_t> bytes;
+  if (!zr::readFile(path, bytes, error)) {
+    if (error) *error = path + ": " + *error;
+    return false;
+  }
+  out.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+bool loadVoices(const Options& o, std::vector<snd::VoiceLine>& out, std::string* error) {
+  std::string text;
+  return readText(o.sourceDir + "/" + snd::kVoiceTable, text, error) &&
+         snd::parseVoiceTable(text, out, error);
+}
+
+// Where a task writes. Tasks run after the planner is gone, so they hold a copy.
+struct Paths {
+  std::string outDir, work;
+
+  std::string out(const std::string& name) const { return outDir + "/" + name; }
+  // Scratch files are named by a hash of the asset's name: unique per task, and never
+  // mistaken for a finished asset.
+  std::string scratch(const std::string& name, const char* ext) const {
+    return work + "/" + std::to_string(std::hash<std::string>{}(name)) + ext;
+  }
+};
+
+bool writeAsset(const Paths& p, const std::string& name, const void* data, size_t size,
+                std::string* err) {
+  return zr::writeFileAtomic(p.out(name), data, size, err);
+}
+
+bool drawPicture(const Paths& p, const PictureRecipe& r, std::string* err) {
+  art::Canvas canvas(r.width, r.height, r.displayX, r.displayY);
+  r.draw(canvas);
+  std::vector<uint8_t> png;
+  return zr::encodePng(canvas.image(), true, png, err) &&
+         writeAsset(p, r.name, png.data(), png.size(), err);
+}
+
+bool encodeMp3(const Paths& p, const snd::Wave& wave, int kbps, const std::string& name,
+               std::string* err) {
+  const std::string wav = p.scratch(name, ".wav"), mp3 = p.scratch(name, ".mp3");
+  std::vector<uint8_t> bytes = snd::encodeWav(wave);
+  bool ok = zr::writeFileAtomic(wav, bytes.data(), bytes.size(), err) &&
+            runProgram({"lame", "--quiet", "--noreplaygain", "-m", "m", "-b",
+                        std::to_string(kbps), wav, mp3},
+                       err);
+  std::error_code ec;
+  if (ok) {
+    fs::rename(mp3, p.out(name), ec);
+    if (ec && err) *err = "cannot move the mp3 into place: " + ec.message();
+    ok = !ec;
+  }
+  fs::remove(wav, ec);
+  fs::remove(mp3, ec);
+  return ok;
+}
+
+bool speakLine(const Paths& p, const snd::VoiceLine& line, std::string* err) {
+  const std::string raw = p.scratch(line.file, ".speech.wav");
+  if (!runProgram(snd::speakCommand(line, raw), err)) return false;
+  std::vector<uint8_t> bytes;
+  snd::Wave wave;
+  bool ok = zr::readFile(raw, bytes, err) && snd::decodeWav(bytes.data(), bytes.size(), wave, err);
+  std::error_code ec;
+  fs::remove(raw, ec);
+  if (!ok) return false;
+  if (wave.samples.empty()) {
+    if (err) *err = "the synthesiser said nothing";
+    return false;
+  }
+  snd::tidyVoice(wave);
+  return encodeMp3(p, wave, 48, line.file, err);
+}
+
+// Everything a run makes: the manifest entries and, in the same order, their tasks.
+struct Plan {
+  std::vector<ManifestEntry> entries;
+  std::vector<Task> tasks;
+};
+
+class Planner {
+ public:
+  Planner(const Options& o, Plan& plan) : o_(o), plan_(plan), paths_{o.outDir, o.outDir + "/.work"} {}
+
+  bool voices(std::string* error) {
+    std::vector<snd::VoiceLine> lines;
+    if (!loadVoices(o_, lines, error)) return false;
+    for (auto& line : lines) {
+      add({line.file, "voice", std::string("assets/") + snd::kVoiceTable + ": " + line.text},
+          [p = paths_, line](std::string* err) { return speakLine(p, line, err); });
+    }
+    return true;
+  }
+
+  void sounds() {
+    for (const SoundRecipe* r : soundRecipes()) {
+      if (!wanted(o_, r->kind)) continue;
+      add({r->name, r->kind, r->source}, [p = paths_, r](std::string* err) {
+        return encodeMp3(p, r->make(), r->kbps, r->name, err);
+      });
+    }
+  }
+
+  void pictures() {
+    for (const PictureRecipe* r : pictureRecipes()) {
+      add({r->name, "picture", r->source},
+          [p = paths_, r](std::string* err) { return drawPicture(p, *r, err); });
+    }
+  }
+
+  bool particles(std::string* error) {
+    std::vector<ParticleFile> files;
+    if (!loadParticleFiles(o_.sourceDir + "/particles", files, error)) return false;
+    for (auto& f : files) {
+      if (!findPicture(f.texture)) {
+        if (error) *error = f.name + ": its texture \"" + f.texture + "\" has no picture recipe";
+        return false;
+      }
+      add({f.name, "particle", "assets/particles/" + f.name}, [p = paths_, f](std::string* err) {
+        return writeAsset(p, f.name, f.text.data(), f.text.size(), err);
+      });
+    }
+    return true;
+  }
+
+ private:
+  void add(ManifestEntry e, std::function<bool(std::string*)> run) {
+    plan_.tasks.push_back({e.file, std::move(run)});
+    plan_.entries.push_back(std::move(e));
+  }
+
+  const Options& o_;
+  Plan& plan_;
+  Paths paths_;
+};
+
+bool makePlan(const Options& o, Plan& plan, std::string* error) {
+  Planner p(o, plan);
+  // The slow tasks (external programs) first, so the pictures fill the gaps.
+  if (wanted(o, "voice") && !p.voices(error)) return false;
+  p.sounds();
+  if (wanted(o, "picture")) p.pictures();
+  if (wanted(o, "particle") && !p.particles(error)) return false;
+  std::map<std::string, std::string> seen;
+  for (auto& e : plan.entries) {
+    auto [it, fresh] = seen.emplace(e.file, e.maker);
+    if (!fresh) {
+      if (error) *error = "\"" + e.file + "\" is made by both " + it->second + " and " + e.maker;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<ManifestEntry> sortedByFile(std::vector<ManifestEntry> entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const ManifestEntry& a, const ManifestEntry& b) { return a.file < b.file; });
+  return entries;
+}
+
+}  // namespace
+
+bool planManifest(const Options& options, std::vector<ManifestEntry>& out, std::string* error) {
+  Plan plan;
+  if (!makePlan(options, plan, error)) return false;
+  out = sortedByFile(std::move(plan.entries));
+  return true;
+}
+
+int generate(const Options& o) {
+  Plan plan;
+  std::string error;
+  if (!makePlan(o, plan, &error)) {
+    std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+    return 1;
+  }
+  std::error_code ec;
+  fs::create_directories(o.outDir + "/.work", ec);
+  if (ec) {
+    std::fprintf(stderr, "assetgen: cannot create %s: %s\n", o.outDir.c_str(), ec.message().c_str());
+    return 1;
+  }
+  const int jobs = o.jobs > 0 ? o.jobs : availableCpus();
+  std::vector<std::string> failures = runTasks(plan.tasks, jobs);
+  fs::remove_all(o.outDir + "/.work", ec);
+  for (auto& f : failures) std::fprintf(stderr, "assetgen: %s\n", f.c_str());
+  if (!failures.empty()) return 1;
+
+  std::vector<ManifestEntry> entries = sortedByFile(std::move(plan.entries));
+  const std::string manifest = formatManifest(entries);
+  if (!zr::writeFileAtomic(o.outDir + "/" + kManifestFile, manifest.data(), manifest.size(), &error)) {
+    std::fprintf(stderr, "assetgen: manifest: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("assetgen: %zu files in %s (%d workers)\n", entries.size(), o.outDir.c_str(), jobs);
+  if (!o.stamp.empty()) {
+    const char ok[] = "complete\n";
+    if (!zr::writeFileAtomic(o.stamp, ok, sizeof ok - 1, &error)) {
+      std::fprintf(stderr, "assetgen: stamp: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace zrgen
