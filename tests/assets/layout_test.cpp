@@ -165,7 +165,7 @@ TEST(HintHand, FingertipIsFiftyLeftOfTheCentre) {
 // shrinks it to 1 to cover the old one: the circle must reach a corner of the screen
 // (640 points from the centre) at 17, and the rest must be opaque at 1.
 TEST(TransitionMask, OpensTheWholeScreenAt17AndCoversItAt1) {
-  zr::ImagePtr mask = picture("RoundFade_Mask.png");
+  zr::ImagePtr mask = picture("RoundFadeTransition_Mask.png");
   ASSERT_TRUE(mask);
   ASSERT_GE(mask->width, 768);
   ASSERT_GE(mask->height, 1024);

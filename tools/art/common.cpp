@@ -68,7 +68,7 @@ void drawMask(Canvas& c) {
 const bool registered = registerPictures("common", {
     {"Indication_Hand.png", 150, 170, 1, 1, drawHintHand},
     {"Indication.png", 100, 100, 1, 1, drawRing},
-    {"RoundFade_Mask.png", 768, 1024, 1, 1, drawMask},
+    {"RoundFadeTransition_Mask.png", 768, 1024, 1, 1, drawMask},
 });
 
 }  // namespace
