@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/core/director.h"
+#include "engine/core/scene.h"
 #include "engine/core/texture_cache.h"
 #include "engine/core/ref.h"
 #include "engine/particles/particle_system.h"
@@ -193,6 +194,23 @@ TEST_F(ParticleSystemTest, OpacityAndTintOfTheSystemScaleEachParticle) {
   EXPECT_EQ(items[0].color.b, 0);
   s->setVisible(false);
   EXPECT_TRUE(drawn(s).empty());
+}
+
+TEST_F(ParticleSystemTest, TheFrameStepDrivesSystemsInTheRunningSceneOnly) {
+  writeAsset("stream.plist", test::plistText(kStream));
+  Director* director = Director::getInstance();
+  Scene* scene = Scene::create();
+  ParticleSystem* inScene = ParticleSystem::create("stream.plist");
+  ParticleSystem* outside = ParticleSystem::create("stream.plist");
+  outside->retain();
+  scene->addChild(inScene);
+  director->runWithScene(scene);
+  for (int i = 0; i < 30; ++i) director->step(kFrame);
+  // 60 per second: one particle a frame, from the first frame on.
+  EXPECT_EQ(inScene->getParticleCount(), 30u);
+  EXPECT_EQ(outside->getParticleCount(), 0u);
+  outside->release();
+  Director::destroyInstance();
 }
 
 TEST_F(ParticleSystemTest, ThePictureComesFromTheTextureCache) {
