@@ -119,6 +119,23 @@ std::vector<BrokenSource> brokenSources() {
 INSTANTIATE_TEST_SUITE_P(Sources, GeneratorFails, testing::ValuesIn(brokenSources()),
                          [](const auto& p) { return p.param.what; });
 
+// A file an earlier run made (it is in the old manifest) and no recipe makes any more is
+// removed; a file the generator never made stays.
+TEST(Generator, RemovesWhatItNoLongerMakesAndNothingElse) {
+  TempDir src, out;
+  fs::create_directories(src.path() + "/particles");
+  std::ofstream(src.path() + "/voices.tsv") << "NICE .mp3\tNice!\n";
+  std::string why;
+  ASSERT_TRUE(runGenerator(src.path(), out.path(), out.path() + "/stamp", &why)) << why;
+  std::ofstream(out.path() + "/manifest.txt", std::ios::app) << "Dropped.png\tpicture\ttools/art/old.cpp\n";
+  std::ofstream(out.path() + "/Dropped.png") << "old";
+  std::ofstream(out.path() + "/NotOurs.txt") << "someone else's";
+  ASSERT_TRUE(runGenerator(src.path(), out.path(), out.path() + "/stamp", &why)) << why;
+  EXPECT_FALSE(fs::exists(out.path() + "/Dropped.png"));
+  EXPECT_TRUE(fs::exists(out.path() + "/NotOurs.txt"));
+  EXPECT_TRUE(fs::exists(out.path() + "/NICE .mp3"));
+}
+
 TEST(Manifest, KeepsNamesWithBlanksExactly) {
   const std::vector<zrgen::ManifestEntry> entries = {
       {"MAIN  SCRREN.mp3", "music", "tools/sound/music.cpp"},

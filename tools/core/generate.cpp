@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/base/png.h"
 #include "tools/art/canvas.h"
@@ -182,6 +183,23 @@ bool makePlan(const Options& o, Plan& plan, std::string* error) {
   return true;
 }
 
+// Files the previous full run made (its manifest) that this run no longer makes: a
+// renamed or dropped recipe must not leave its old file behind for the game to find.
+void removeDropped(const std::string& outDir, const std::vector<ManifestEntry>& now) {
+  std::vector<uint8_t> bytes;
+  std::vector<ManifestEntry> before;
+  if (!zr::readFile(outDir + "/" + kManifestFile, bytes, nullptr) ||
+      !parseManifest(std::string(bytes.begin(), bytes.end()), before, nullptr))
+    return;
+  std::set<std::string> keep;
+  for (auto& e : now) keep.insert(e.file);
+  for (auto& e : before) {
+    if (keep.count(e.file) || e.file.find('/') != std::string::npos) continue;
+    std::error_code ec;
+    if (fs::remove(outDir + "/" + e.file, ec)) std::printf("assetgen: removed %s\n", e.file.c_str());
+  }
+}
+
 std::vector<ManifestEntry> sortedByFile(std::vector<ManifestEntry> entries) {
   std::sort(entries.begin(), entries.end(),
             [](const ManifestEntry& a, const ManifestEntry& b) { return a.file < b.file; });
@@ -217,12 +235,15 @@ int generate(const Options& o) {
   if (!failures.empty()) return 1;
 
   std::vector<ManifestEntry> entries = sortedByFile(std::move(plan.entries));
+  std::printf("assetgen: %zu files in %s (%d workers)\n", entries.size(), o.outDir.c_str(), jobs);
+  // A partial run (--only) leaves the manifest of the last full run alone.
+  if (!o.kinds.empty()) return 0;
+  removeDropped(o.outDir, entries);
   const std::string manifest = formatManifest(entries);
   if (!zr::writeFileAtomic(o.outDir + "/" + kManifestFile, manifest.data(), manifest.size(), &error)) {
     std::fprintf(stderr, "assetgen: manifest: %s\n", error.c_str());
     return 1;
   }
-  std::printf("assetgen: %zu files in %s (%d workers)\n", entries.size(), o.outDir.c_str(), jobs);
   if (!o.stamp.empty()) {
     const char ok[] = "complete\n";
     if (!zr::writeFileAtomic(o.stamp, ok, sizeof ok - 1, &error)) {
