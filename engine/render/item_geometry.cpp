@@ -19,18 +19,6 @@ bool nearWhole(double v, int* whole) {
   return true;
 }
 
-// Narrows [lo, hi) to the whole i with a < s0 + ds * i < b.
-void clipOpen(double s0, double ds, double a, double b, double& lo, double& hi) {
-  if (std::abs(ds) < 1e-12) {
-    if (!(a < s0 && s0 < b)) hi = lo;
-    return;
-  }
-  double t1 = (a - s0) / ds, t2 = (b - s0) / ds;
-  if (t1 > t2) std::swap(t1, t2);
-  lo = std::max(lo, std::floor(t1) + 1);
-  hi = std::min(hi, std::ceil(t2));
-}
-
 }  // namespace
 
 bool sourceOf(const DrawItem& item, SourceView* out) {
@@ -93,12 +81,14 @@ PixelBox footprint(const Affine& t, int srcWidth, int srcHeight, int targetWidth
   return box;
 }
 
-Span rowSpan(const PixelMapping& m, int j, int srcWidth, int srcHeight, int x0, int x1) {
-  double lo = x0, hi = x1;
-  clipOpen(m.sx0 + m.dsxdj * j, m.dsxdi, -1, srcWidth, lo, hi);
-  clipOpen(m.sy0 + m.dsydj * j, m.dsydi, -1, srcHeight, lo, hi);
-  if (!(lo < hi)) return {};
-  return {static_cast<int>(lo), static_cast<int>(hi)};
+RowSolver::RowSolver(const PixelMapping& m, int srcWidth, int srcHeight, int x0, int x1)
+    : x0_(x0), x1_(x1) {
+  auto axis = [](double s0, double dsdi, double dsdj, int limit) {
+    const bool flat = std::abs(dsdi) < 1e-12;
+    return Axis{s0, dsdj, flat ? 0 : 1 / dsdi, static_cast<double>(limit), flat};
+  };
+  x_ = axis(m.sx0, m.dsxdi, m.dsxdj, srcWidth);
+  y_ = axis(m.sy0, m.dsydi, m.dsydj, srcHeight);
 }
 
 bool columnsOneToOne(PixelMapping& m, int* dx) {

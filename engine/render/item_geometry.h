@@ -8,10 +8,25 @@
 // pixel centre is taken back through the inverse transform into "source
 // coordinates": source pixels, y down, pixel centres at whole numbers, so that an
 // integer translation lands every source pixel exactly on one target pixel.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "engine/base/draw.h"
-#include "engine/render/span_kernels.h"
 
 namespace zr::render {
+
+// A picture (or a sub-rectangle of one) to read from; `pixels` is its top-left pixel.
+struct SourceView {
+  const uint32_t* pixels = nullptr;
+  int stride = 0;  // in pixels
+  int width = 0;
+  int height = 0;
+};
+
+// Largest picture side the row kernels take: 16.16 coordinates and 16-bit row
+// strides must not overflow. Larger pictures are drawn through pixman.
+constexpr int kMaxKernelSide = 16384;
 
 // The item's sub-rectangle, cut to its picture; false when nothing is left.
 bool sourceOf(const DrawItem& item, SourceView* out);
@@ -36,12 +51,56 @@ struct PixelBox {
 PixelBox footprint(const Affine& transform, int srcWidth, int srcHeight, int targetWidth,
                    int targetHeight);
 
-// Columns [begin, end) of row j, within [x0, x1), whose sample point lies strictly
-// inside (-1, srcWidth) x (-1, srcHeight): every pixel the source reaches, no other.
 struct Span {
   int begin = 0, end = 0;
 };
-Span rowSpan(const PixelMapping& m, int j, int srcWidth, int srcHeight, int x0, int x1);
+
+// Solves, row by row, the columns [begin, end) within [x0, x1) whose sample point
+// lies strictly inside (-1, srcWidth) x (-1, srcHeight): every pixel the source
+// reaches, no other. Divisions are done once per item; a row costs a few
+// multiplications (it runs for every row of every sprite, so it is inline).
+class RowSolver {
+ public:
+  RowSolver(const PixelMapping& m, int srcWidth, int srcHeight, int x0, int x1);
+
+  Span row(int j) const {
+    double lo = x0_, hi = x1_;
+    clip(x_, j, lo, hi);
+    clip(y_, j, lo, hi);
+    if (!(lo < hi)) return {};
+    return {static_cast<int>(lo), static_cast<int>(hi)};
+  }
+
+ private:
+  struct Axis {
+    double s0, dsdj, inverse, limit;  // limit: the source's width or height
+    bool flat;                        // no change along the row
+  };
+
+  static int floorSmall(double v) {  // floor() without the library call
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+  }
+
+  // Narrows [lo, hi) to the whole i with -1 < s(i, j) < limit.
+  void clip(const Axis& a, int j, double& lo, double& hi) const {
+    const double s0 = a.s0 + a.dsdj * j;
+    if (a.flat) {
+      if (!(-1 < s0 && s0 < a.limit)) hi = lo;
+      return;
+    }
+    const double u1 = (-1 - s0) * a.inverse, u2 = (a.limit - s0) * a.inverse;
+    // Clamped to just outside [x0, x1) so the conversions stay in range; min and max
+    // rather than branches, which would go either way from row to row.
+    const double t1 = std::min(std::max(std::min(u1, u2), x0_ - 2.0), x1_ + 2.0);
+    const double t2 = std::min(std::max(std::max(u1, u2), x0_ - 2.0), x1_ + 2.0);
+    lo = std::max(lo, floorSmall(t1) + 1.0);
+    hi = std::min(hi, -floorSmall(-t2) + 0.0);
+  }
+
+  Axis x_, y_;
+  int x0_, x1_;
+};
 
 // Each target column takes one whole source column, source x = i + *dx, whatever
 // the rows do (no rotation, no scale or mirror in x, whole-pixel offset). Snaps the

@@ -4,11 +4,10 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
-#include <cstring>
-
-#include "engine/render/span_kernels.h"
+#include "engine/render/span_runs.h"
 
 #define ZR_AVX2 __attribute__((target("avx2")))
+#define ZR_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
 namespace zr::render {
 namespace {
@@ -17,21 +16,21 @@ struct PaintVec {
   __m256i mulRB, mulAG;
 };
 
-ZR_AVX2 inline PaintVec paintVec(const Paint& p) {
+ZR_AVX2_INLINE PaintVec paintVec(const Paint& p) {
   return {_mm256_set1_epi32(static_cast<int>(p.mulB | (uint32_t{p.mulR} << 16))),
           _mm256_set1_epi32(static_cast<int>(p.mulG | (uint32_t{p.mulA} << 16)))};
 }
 
-ZR_AVX2 inline __m256i highBytes() { return _mm256_set1_epi32(static_cast<int>(0xff00ff00u)); }
-ZR_AVX2 inline __m256i rbOf(__m256i p) { return _mm256_and_si256(_mm256_slli_epi32(p, 8), highBytes()); }
-ZR_AVX2 inline __m256i agOf(__m256i p) { return _mm256_and_si256(p, highBytes()); }
+ZR_AVX2_INLINE __m256i highBytes() { return _mm256_set1_epi32(static_cast<int>(0xff00ff00u)); }
+ZR_AVX2_INLINE __m256i rbOf(__m256i p) { return _mm256_and_si256(_mm256_slli_epi32(p, 8), highBytes()); }
+ZR_AVX2_INLINE __m256i agOf(__m256i p) { return _mm256_and_si256(p, highBytes()); }
 
-ZR_AVX2 inline __m256i lerp(__m256i a, __m256i wa, __m256i b, __m256i wb) {
+ZR_AVX2_INLINE __m256i lerp(__m256i a, __m256i wa, __m256i b, __m256i wb) {
   return _mm256_add_epi16(_mm256_mulhi_epu16(a, wa), _mm256_mulhi_epu16(b, wb));
 }
 
 template <BlendFunc B>
-ZR_AVX2 inline __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const PaintVec& pv) {
+ZR_AVX2_INLINE __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const PaintVec& pv) {
   const __m256i trb = _mm256_mulhi_epu16(vrb, pv.mulRB);
   const __m256i tag = _mm256_mulhi_epu16(vag, pv.mulAG);
   const __m256i drb = rbOf(dst), dag = agOf(dst);
@@ -60,7 +59,7 @@ ZR_AVX2 inline __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const Pain
 
 // Weights of the two loaded columns (or rows) at distance d and d - 1 pixel,
 // clamp(1 - |d|, 0, 1), each duplicated into both 16-bit halves of its lane.
-ZR_AVX2 inline void weights(__m256i d, __m256i& w0, __m256i& w1) {
+ZR_AVX2_INLINE void weights(__m256i d, __m256i& w0, __m256i& w1) {
   const __m256i one = _mm256_set1_epi32(65536);
   const __m256i a = _mm256_sub_epi32(one, _mm256_abs_epi32(d));
   const __m256i b = _mm256_sub_epi32(one, _mm256_abs_epi32(_mm256_sub_epi32(d, one)));
@@ -69,156 +68,200 @@ ZR_AVX2 inline void weights(__m256i d, __m256i& w0, __m256i& w1) {
   w1 = _mm256_unpackhi_epi16(pk, pk);
 }
 
-// Two horizontally adjacent pixels at p and two at q: [p0 p1 q0 q1].
-ZR_AVX2 inline __m128i loadPairs(const uint32_t* p, const uint32_t* q) {
-  const __m128d lo = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-  return _mm_castpd_si128(_mm_loadh_pd(lo, reinterpret_cast<const double*>(q)));
-}
-ZR_AVX2 inline __m256i join(__m128i lo, __m128i hi) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
-}
-ZR_AVX2 inline __m256i evens(__m256i a, __m256i b) {
+ZR_AVX2_INLINE __m256i evens(__m256i a, __m256i b) {
   return _mm256_castps_si256(
       _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
 }
-ZR_AVX2 inline __m256i odds(__m256i a, __m256i b) {
+ZR_AVX2_INLINE __m256i odds(__m256i a, __m256i b) {
   return _mm256_castps_si256(
       _mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
-struct SourceVec {
-  const uint32_t* px;
-  int stride;
-  __m256i maxX, maxY;  // width - 2, height - 2
-  __m256i madd;        // 16-bit pairs (1, stride)
-};
+// Two adjacent pixels as one 64-bit load, in every quarter of a vector: a plain
+// load, with no shuffle (the blends below are cheap).
+ZR_AVX2_INLINE __m256i pairEverywhere(const uint32_t* p) {
+  return _mm256_broadcastq_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
 
-// Corner pixels of eight samples, the (x, y) pixel pairs at offsets o and o + stride:
-// pairs of pixels 0, 1, 4, 5 in `a` and 2, 3, 6, 7 in `b`, so that the even/odd
-// split yields pixels in order.
-ZR_AVX2 inline void loadCorners(const uint32_t* p, const int32_t* o, int st, __m256i& p0,
-                                __m256i& p1) {
-  const __m256i a = join(loadPairs(p + o[0] + st, p + o[1] + st), loadPairs(p + o[4] + st, p + o[5] + st));
-  const __m256i b = join(loadPairs(p + o[2] + st, p + o[3] + st), loadPairs(p + o[6] + st, p + o[7] + st));
+// [p[a] p[a+1] p[b] p[b+1] | p[c] p[c+1] p[d] p[d+1]].
+ZR_AVX2_INLINE __m256i fourPairs(const uint32_t* p, int32_t a, int32_t b, int32_t c, int32_t d) {
+  __m256i v = _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + a)));
+  v = _mm256_blend_epi32(v, pairEverywhere(p + b), 0x0c);
+  v = _mm256_blend_epi32(v, pairEverywhere(p + c), 0x30);
+  return _mm256_blend_epi32(v, pairEverywhere(p + d), 0xc0);
+}
+
+// Corner pixels of eight samples at `base` + o[k] and the pixel right of it: pairs
+// of samples 0, 1, 4, 5 in one vector and 2, 3, 6, 7 in another, so that the
+// even/odd split yields them in order.
+ZR_AVX2_INLINE void loadCorners(const uint32_t* base, const int32_t* o, __m256i& p0, __m256i& p1) {
+  const __m256i a = fourPairs(base, o[0], o[1], o[4], o[5]);
+  const __m256i b = fourPairs(base, o[2], o[3], o[6], o[7]);
   p0 = evens(a, b);
   p1 = odds(a, b);
 }
 
-template <BlendFunc B>
-ZR_AVX2 inline __m256i bilinear8(const SourceVec& s, __m256i sx, __m256i sy, __m256i dst,
-                                 const PaintVec& pv) {
-  // Clamp the top-left corner into the picture so every load is inside it; the
-  // weights below zero out what the clamp moved.
+// Constants of one item, set up once.
+struct Item {
+  const uint32_t* top;    // the source's top-left pixel
+  const uint32_t* below;  // the pixel under it
+  __m256i maxX, maxY;     // width - 2, height - 2
+  __m256i madd;           // 16-bit pairs (1, stride)
+  __m256i rampX, rampY;   // lane k: k steps
+  __m256i stepX, stepY;   // eight steps
+  PaintVec paint;
+};
+
+ZR_AVX2_INLINE __m256i ramp(int32_t step) {
+  return _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step));
+}
+
+ZR_AVX2_INLINE Item itemOf(const BilinearJob& job) {
+  const SourceView& s = job.src;
+  const int32_t dsx = toFixed(job.mapping.dsxdi), dsy = toFixed(job.mapping.dsydi);
+  return {s.pixels,
+          s.pixels + s.stride,
+          _mm256_set1_epi32(s.width - 2),
+          _mm256_set1_epi32(s.height - 2),
+          _mm256_set1_epi32(static_cast<int>(1u | (static_cast<uint32_t>(s.stride) << 16))),
+          ramp(dsx),
+          ramp(dsy),
+          _mm256_set1_epi32(static_cast<int>(8u * static_cast<uint32_t>(dsx))),
+          _mm256_set1_epi32(static_cast<int>(8u * static_cast<uint32_t>(dsy))),
+          paintVec(job.paint)};
+}
+
+// First pass over a run: for eight samples at (sx, sy), the offsets of their
+// top-left corners, clamped into the picture so every load stays inside it, and
+// the four weights, which zero out whatever the clamp moved.
+ZR_AVX2_INLINE void corners(const Item& c, __m256i sx, __m256i sy, int32_t* off, __m256i* w) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i xc = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sx, 16), zero), s.maxX);
-  const __m256i yc = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sy, 16), zero), s.maxY);
-  alignas(32) int32_t o[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(o),
-                     _mm256_madd_epi16(_mm256_or_si256(xc, _mm256_slli_epi32(yc, 16)), s.madd));
-  __m256i wx0, wx1, wy0, wy1;
-  weights(_mm256_sub_epi32(sx, _mm256_slli_epi32(xc, 16)), wx0, wx1);
-  weights(_mm256_sub_epi32(sy, _mm256_slli_epi32(yc, 16)), wy0, wy1);
-  __m256i p00, p01, p10, p11;
-  loadCorners(s.px, o, 0, p00, p01);
-  loadCorners(s.px, o, s.stride, p10, p11);
-  const __m256i top_rb = lerp(rbOf(p00), wx0, rbOf(p01), wx1);
-  const __m256i top_ag = lerp(agOf(p00), wx0, agOf(p01), wx1);
-  const __m256i bot_rb = lerp(rbOf(p10), wx0, rbOf(p11), wx1);
-  const __m256i bot_ag = lerp(agOf(p10), wx0, agOf(p11), wx1);
-  return compose<B>(lerp(top_rb, wy0, bot_rb, wy1), lerp(top_ag, wy0, bot_ag, wy1), dst, pv);
+  const __m256i xc = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sx, 16), zero), c.maxX);
+  const __m256i yc = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sy, 16), zero), c.maxY);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(off),
+                     _mm256_madd_epi16(_mm256_or_si256(xc, _mm256_slli_epi32(yc, 16)), c.madd));
+  weights(_mm256_sub_epi32(sx, _mm256_slli_epi32(xc, 16)), w[0], w[1]);
+  weights(_mm256_sub_epi32(sy, _mm256_slli_epi32(yc, 16)), w[2], w[3]);
 }
 
-ZR_AVX2 inline __m256i ramp(int32_t start, int32_t step) {
-  const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  return _mm256_add_epi32(_mm256_set1_epi32(start), _mm256_mullo_epi32(k, _mm256_set1_epi32(step)));
+// Second pass: the eight samples composed over `dst`.
+template <BlendFunc B>
+ZR_AVX2_INLINE __m256i sample8(const Item& c, const int32_t* o, const __m256i* w, __m256i dst) {
+  __m256i p00, p01, p10, p11;
+  loadCorners(c.top, o, p00, p01);
+  loadCorners(c.below, o, p10, p11);
+  const __m256i top_rb = lerp(rbOf(p00), w[0], rbOf(p01), w[1]);
+  const __m256i top_ag = lerp(agOf(p00), w[0], agOf(p01), w[1]);
+  const __m256i bot_rb = lerp(rbOf(p10), w[0], rbOf(p11), w[1]);
+  const __m256i bot_ag = lerp(agOf(p10), w[0], agOf(p11), w[1]);
+  return compose<B>(lerp(top_rb, w[2], bot_rb, w[3]), lerp(top_ag, w[2], bot_ag, w[3]), dst, c.paint);
+}
+
+// Lanes below `n` set.
+ZR_AVX2_INLINE __m256i tailMask(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// One run of at most kRunPiece pixels: addresses and weights first, then the
+// samples, so the loads of one block do not wait on the arithmetic of its addresses.
+template <BlendFunc B>
+ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0, int32_t sy0) {
+  alignas(32) int32_t off[kRunPiece];
+  __m256i w[kRunPiece / 8][4];
+  __m256i sx = _mm256_add_epi32(_mm256_set1_epi32(sx0), c.rampX);
+  __m256i sy = _mm256_add_epi32(_mm256_set1_epi32(sy0), c.rampY);
+  const int blocks = (n + 7) / 8;
+  for (int b = 0; b < blocks; ++b) {
+    corners(c, sx, sy, off + 8 * b, w[b]);
+    sx = _mm256_add_epi32(sx, c.stepX);
+    sy = _mm256_add_epi32(sy, c.stepY);
+  }
+  const int full = n / 8;
+  for (int b = 0; b < full; ++b) {
+    __m256i* d = reinterpret_cast<__m256i*>(dst + 8 * b);
+    _mm256_storeu_si256(d, sample8<B>(c, off + 8 * b, w[b], _mm256_loadu_si256(d)));
+  }
+  if (full < blocks) {
+    // The spare lanes sample clamped, harmless pixels and are not stored.
+    const __m256i mask = tailMask(n - 8 * full);
+    int* d = reinterpret_cast<int*>(dst + 8 * full);
+    _mm256_maskstore_epi32(d, mask,
+                           sample8<B>(c, off + 8 * full, w[full], _mm256_maskload_epi32(d, mask)));
+  }
 }
 
 template <BlendFunc B>
-ZR_AVX2 void bilinearRun(const SourceView& src, const Paint& paint, const BilinearRun& run) {
-  const SourceVec s{src.pixels, src.stride, _mm256_set1_epi32(src.width - 2),
-                    _mm256_set1_epi32(src.height - 2),
-                    _mm256_set1_epi32(static_cast<int>(1u | (static_cast<uint32_t>(src.stride) << 16)))};
-  const PaintVec pv = paintVec(paint);
-  __m256i sx = ramp(run.sx, run.dsx), sy = ramp(run.sy, run.dsy);
-  const __m256i stepX = _mm256_set1_epi32(static_cast<int>(8u * static_cast<uint32_t>(run.dsx)));
-  const __m256i stepY = _mm256_set1_epi32(static_cast<int>(8u * static_cast<uint32_t>(run.dsy)));
-  uint32_t* dst = run.dst;
-  int i = 0;
-  for (; i + 8 <= run.count; i += 8) {
-    __m256i* d = reinterpret_cast<__m256i*>(dst + i);
-    _mm256_storeu_si256(d, bilinear8<B>(s, sx, sy, _mm256_loadu_si256(d), pv));
-    sx = _mm256_add_epi32(sx, stepX);
-    sy = _mm256_add_epi32(sy, stepY);
-  }
-  if (i < run.count) {
-    // The last few pixels go through a small buffer; the spare lanes load clamped,
-    // harmless pixels and are thrown away.
-    alignas(32) uint32_t buf[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    const size_t bytes = static_cast<size_t>(run.count - i) * 4;
-    std::memcpy(buf, dst + i, bytes);
-    __m256i* b = reinterpret_cast<__m256i*>(buf);
-    _mm256_store_si256(b, bilinear8<B>(s, sx, sy, _mm256_load_si256(b), pv));
-    std::memcpy(dst + i, buf, bytes);
-  }
+ZR_AVX2 void bilinearItem(const BilinearJob& job) {
+  const Item c = itemOf(job);
+  forEachBilinearRun(job, [&c](uint32_t* dst, int n, int32_t sx, int32_t sy) ZR_AVX2 {
+    bilinearRun<B>(c, dst, n, sx, sy);
+  });
 }
 
-void bilinearAvx2(const SourceView& src, const Paint& paint, const BilinearRun& run) {
-  if (src.width < 2 || src.height < 2) return kScalarKernels.bilinear(src, paint, run);
-  switch (paint.blend) {
-    case BlendFunc::Normal: return bilinearRun<BlendFunc::Normal>(src, paint, run);
-    case BlendFunc::Erase: return bilinearRun<BlendFunc::Erase>(src, paint, run);
-    case BlendFunc::Additive: return bilinearRun<BlendFunc::Additive>(src, paint, run);
+void bilinearAvx2(const BilinearJob& job) {
+  if (job.src.width < 2 || job.src.height < 2) return kScalarKernels.bilinear(job);
+  switch (job.paint.blend) {
+    case BlendFunc::Normal: return bilinearItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase: return bilinearItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive: return bilinearItem<BlendFunc::Additive>(job);
   }
 }
 
 template <BlendFunc B, bool Lerp>
-ZR_AVX2 inline __m256i rows8(const uint32_t* r0, const uint32_t* r1, __m256i w0, __m256i w1,
-                             __m256i dst, const PaintVec& pv) {
-  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0));
+ZR_AVX2_INLINE __m256i rows8(__m256i a, __m256i b, __m256i w0, __m256i w1, __m256i dst,
+                             const PaintVec& pv) {
   if constexpr (Lerp) {
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1));
     return compose<B>(lerp(rbOf(a), w0, rbOf(b), w1), lerp(agOf(a), w0, agOf(b), w1), dst, pv);
   } else {
     return compose<B>(rbOf(a), agOf(a), dst, pv);
   }
 }
 
+ZR_AVX2_INLINE __m256i load8(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+ZR_AVX2_INLINE __m256i load8(const uint32_t* p, __m256i mask) {
+  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
+}
+
 template <BlendFunc B, bool Lerp>
-ZR_AVX2 void rowsRun(const Paint& paint, const RowRun& run) {
-  const PaintVec pv = paintVec(paint);
-  const __m256i w0 = _mm256_set1_epi16(static_cast<short>(run.w0));
-  const __m256i w1 = _mm256_set1_epi16(static_cast<short>(run.w1));
-  uint32_t* dst = run.dst;
+ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r) {
+  const __m256i w0 = _mm256_set1_epi16(static_cast<short>(r.w0));
+  const __m256i w1 = _mm256_set1_epi16(static_cast<short>(r.w1));
   int i = 0;
-  for (; i + 8 <= run.count; i += 8) {
-    __m256i* d = reinterpret_cast<__m256i*>(dst + i);
-    _mm256_storeu_si256(d, rows8<B, Lerp>(run.row0 + i, Lerp ? run.row1 + i : nullptr, w0, w1,
-                                          _mm256_loadu_si256(d), pv));
+  for (; i + 8 <= r.count; i += 8) {
+    const __m256i a = load8(r.row0 + i);
+    const __m256i b = Lerp ? load8(r.row1 + i) : a;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.dst + i),
+                        rows8<B, Lerp>(a, b, w0, w1, load8(r.dst + i), pv));
   }
-  if (i < run.count) {
-    alignas(32) uint32_t buf[3][8] = {};
-    const size_t bytes = static_cast<size_t>(run.count - i) * 4;
-    std::memcpy(buf[0], dst + i, bytes);
-    std::memcpy(buf[1], run.row0 + i, bytes);
-    if constexpr (Lerp) std::memcpy(buf[2], run.row1 + i, bytes);
-    __m256i* d = reinterpret_cast<__m256i*>(buf[0]);
-    _mm256_store_si256(d, rows8<B, Lerp>(buf[1], buf[2], w0, w1, _mm256_load_si256(d), pv));
-    std::memcpy(dst + i, buf[0], bytes);
+  if (i < r.count) {
+    const __m256i mask = tailMask(r.count - i);
+    const __m256i a = load8(r.row0 + i, mask);
+    const __m256i b = Lerp ? load8(r.row1 + i, mask) : a;
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(r.dst + i), mask,
+                           rows8<B, Lerp>(a, b, w0, w1, load8(r.dst + i, mask), pv));
   }
 }
 
-template <bool Lerp>
-void rowsBlend(const Paint& paint, const RowRun& run) {
-  switch (paint.blend) {
-    case BlendFunc::Normal: return rowsRun<BlendFunc::Normal, Lerp>(paint, run);
-    case BlendFunc::Erase: return rowsRun<BlendFunc::Erase, Lerp>(paint, run);
-    case BlendFunc::Additive: return rowsRun<BlendFunc::Additive, Lerp>(paint, run);
-  }
+template <BlendFunc B>
+ZR_AVX2 void rowsItem(const RowsJob& job) {
+  const PaintVec pv = paintVec(job.paint);
+  forEachRowRun(job, [&pv](const RowRun& r) ZR_AVX2 {
+    if (r.row1) {
+      rowsRun<B, true>(pv, r);
+    } else {
+      rowsRun<B, false>(pv, r);
+    }
+  });
 }
 
-void rowsAvx2(const Paint& paint, const RowRun& run) {
-  if (run.row1) return rowsBlend<true>(paint, run);
-  rowsBlend<false>(paint, run);
+void rowsAvx2(const RowsJob& job) {
+  switch (job.paint.blend) {
+    case BlendFunc::Normal: return rowsItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase: return rowsItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive: return rowsItem<BlendFunc::Additive>(job);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The plain C++ row kernels: one pixel at a time, the same fixed-point steps as the
-// SIMD kernels (see span_kernels.h), and the fallback for pictures under 2 x 2.
+// The plain C++ kernels: one pixel at a time, the same fixed-point steps as the SIMD
+// kernels (see span_kernels.h), and their fallback for pictures under 2 x 2.
 #include <algorithm>
+#include <cstdlib>
 
-#include "engine/render/span_kernels.h"
+#include "engine/render/span_runs.h"
 
 namespace zr::render {
 namespace {
@@ -19,65 +20,99 @@ inline Wide widen(uint32_t p) {
   return {{(p & 0xff) << 8, p & 0xff00, (p >> 8) & 0xff00, (p >> 16) & 0xff00}};
 }
 
-inline uint32_t compose(const Wide& v, uint32_t dst, const Paint& paint) {
-  const uint32_t mul[4] = {paint.mulB, paint.mulG, paint.mulR, paint.mulA};
-  Wide t, d = widen(dst);
-  for (int k = 0; k < 4; ++k) t.c[k] = mulhi(v.c[k], mul[k]);
-  const uint32_t a = t.c[3] + (t.c[3] >> 8);
+template <BlendFunc B>
+inline uint32_t compose(const Wide& v, uint32_t dst, const uint32_t (&mul)[4]) {
+  const Wide d = widen(dst);
+  const uint32_t ta = mulhi(v.c[3], mul[3]);
+  const uint32_t a = ta + (ta >> 8);
   uint32_t out = 0;
   for (int k = 0; k < 4; ++k) {
+    const uint32_t t = mulhi(v.c[k], mul[k]);
     uint32_t o;
-    switch (paint.blend) {
-      case BlendFunc::Normal: o = addSat(t.c[k], d.c[k] - mulhi(d.c[k], a)); break;
-      case BlendFunc::Erase: o = d.c[k] - mulhi(d.c[k], a); break;
-      default: o = addSat(d.c[k], t.c[k]); break;
+    if constexpr (B == BlendFunc::Additive) {
+      o = addSat(d.c[k], t);
+    } else {
+      o = d.c[k] - mulhi(d.c[k], a);
+      if constexpr (B == BlendFunc::Normal) o = addSat(t, o);
     }
     out |= (addSat(o, 128) >> 8) << (8 * k);
   }
   return out;
 }
 
-inline uint32_t weightOf(int64_t distance) {
-  return static_cast<uint32_t>(std::clamp<int64_t>(65536 - std::abs(distance), 0, 65535));
+// clamp(1 - |d|, 0, 1) in 16.16.
+inline uint32_t weightOf(int64_t d) {
+  return static_cast<uint32_t>(std::clamp<int64_t>(65536 - std::abs(d), 0, 65535));
 }
 
-// The bilinear sample at (sx, sy), transparent outside the source.
+// The bilinear sample at (sx, sy), transparent outside the source: each of the two
+// columns and rows weighed by its distance, those outside left out.
 Wide sample(const SourceView& s, int64_t sx, int64_t sy) {
   const int64_t x0 = sx >> 16, y0 = sy >> 16;
   Wide v{{0, 0, 0, 0}};
-  for (int row = 0; row < 2; ++row) {
-    const int64_t y = y0 + row;
-    const uint32_t wy = weightOf(sy - (y << 16));
-    if (y < 0 || y >= s.height || wy == 0) continue;
+  for (int64_t y = y0; y <= y0 + 1; ++y) {
+    if (y < 0 || y >= s.height) continue;
     Wide line{{0, 0, 0, 0}};
-    for (int col = 0; col < 2; ++col) {
-      const int64_t x = x0 + col;
+    for (int64_t x = x0; x <= x0 + 1; ++x) {
       if (x < 0 || x >= s.width) continue;
       const uint32_t wx = weightOf(sx - (x << 16));
       const Wide p = widen(s.pixels[y * s.stride + x]);
       for (int k = 0; k < 4; ++k) line.c[k] += mulhi(p.c[k], wx);
     }
+    const uint32_t wy = weightOf(sy - (y << 16));
     for (int k = 0; k < 4; ++k) v.c[k] += mulhi(line.c[k], wy);
   }
   return v;
 }
 
-void bilinearScalar(const SourceView& src, const Paint& paint, const BilinearRun& run) {
-  for (int i = 0; i < run.count; ++i) {
-    const int64_t sx = run.sx + static_cast<int64_t>(run.dsx) * i;
-    const int64_t sy = run.sy + static_cast<int64_t>(run.dsy) * i;
-    run.dst[i] = compose(sample(src, sx, sy), run.dst[i], paint);
+inline void multipliers(const Paint& p, uint32_t (&mul)[4]) {
+  mul[0] = p.mulB;
+  mul[1] = p.mulG;
+  mul[2] = p.mulR;
+  mul[3] = p.mulA;
+}
+
+template <BlendFunc B>
+void bilinearItem(const BilinearJob& job) {
+  uint32_t mul[4];
+  multipliers(job.paint, mul);
+  const int32_t dsx = toFixed(job.mapping.dsxdi), dsy = toFixed(job.mapping.dsydi);
+  forEachBilinearRun(job, [&](uint32_t* dst, int n, int32_t sx, int32_t sy) {
+    for (int i = 0; i < n; ++i) {
+      dst[i] = compose<B>(sample(job.src, sx + int64_t{dsx} * i, sy + int64_t{dsy} * i), dst[i], mul);
+    }
+  });
+}
+
+template <BlendFunc B>
+void rowsItem(const RowsJob& job) {
+  uint32_t mul[4];
+  multipliers(job.paint, mul);
+  forEachRowRun(job, [&](const RowRun& r) {
+    for (int i = 0; i < r.count; ++i) {
+      Wide v = widen(r.row0[i]);
+      if (r.row1) {
+        const Wide b = widen(r.row1[i]);
+        for (int k = 0; k < 4; ++k) v.c[k] = mulhi(v.c[k], r.w0) + mulhi(b.c[k], r.w1);
+      }
+      r.dst[i] = compose<B>(v, r.dst[i], mul);
+    }
+  });
+}
+
+void bilinearScalar(const BilinearJob& job) {
+  switch (job.paint.blend) {
+    case BlendFunc::Normal: return bilinearItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase: return bilinearItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive: return bilinearItem<BlendFunc::Additive>(job);
   }
 }
 
-void rowsScalar(const Paint& paint, const RowRun& run) {
-  for (int i = 0; i < run.count; ++i) {
-    Wide v = widen(run.row0[i]);
-    if (run.row1) {
-      const Wide b = widen(run.row1[i]);
-      for (int k = 0; k < 4; ++k) v.c[k] = mulhi(v.c[k], run.w0) + mulhi(b.c[k], run.w1);
-    }
-    run.dst[i] = compose(v, run.dst[i], paint);
+void rowsScalar(const RowsJob& job) {
+  switch (job.paint.blend) {
+    case BlendFunc::Normal: return rowsItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase: return rowsItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive: return rowsItem<BlendFunc::Additive>(job);
   }
 }
 

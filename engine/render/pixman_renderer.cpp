@@ -8,7 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/pixman_paths.h"
-#include "engine/render/span_blitter.h"
+#include "engine/render/span_kernels.h"
 
 namespace zr {
 
@@ -87,10 +87,10 @@ void PixmanCanvas::draw(const DrawItem& item) {
   const Paint paint = makePaint(item.color, item.opacity, item.blend);
   if (columnsOneToOne(m, &dx)) {
     ++s.stats.rows;
-    blitRows(s.kernels, t, src, m, dx, box, paint);
+    s.kernels.rows(RowsJob{t, src, m, dx, box, paint});
   } else {
     ++s.stats.bilinear;
-    blitBilinear(s.kernels, t, src, m, box, paint);
+    s.kernels.bilinear(BilinearJob{t, src, m, box, paint});
   }
 }
 

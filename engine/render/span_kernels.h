@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "engine/base/draw.h"
+#include "engine/render/item_geometry.h"
 #include "engine/render/simd_level.h"
 
 namespace zr::render {
@@ -26,36 +27,36 @@ struct Paint {
 };
 Paint makePaint(Color3B color, unsigned char opacity, BlendFunc blend);
 
-// A picture (or a sub-rectangle of one) to read from; `pixels` is its top-left pixel.
-struct SourceView {
-  const uint32_t* pixels = nullptr;
-  int stride = 0;  // in pixels
+struct TargetView {
+  uint32_t* pixels = nullptr;
   int width = 0;
   int height = 0;
 };
 
-// `count` target pixels from `dst` on, sampled along a line of the source.
-struct BilinearRun {
-  uint32_t* dst;
-  int count;
-  int32_t sx, sy;    // source coordinates of the first pixel (16.16)
-  int32_t dsx, dsy;  // step per target pixel (16.16)
+// One item drawn with bilinear sampling over the pixels of `box` the source reaches.
+struct BilinearJob {
+  TargetView target;
+  SourceView src;
+  PixelMapping mapping;
+  PixelBox box;
+  Paint paint;
 };
 
-// `count` target pixels from `dst` on, taken one to one from source rows: each
-// pixel is w0 * row0[i] + w1 * row1[i], or exactly row0[i] when row1 is null.
-struct RowRun {
-  uint32_t* dst;
-  int count;
-  const uint32_t* row0;
-  const uint32_t* row1;
-  uint16_t w0, w1;
+// One item whose target columns take whole source columns, source x = i + dx (see
+// columnsOneToOne): each row is one source row, or a blend of two.
+struct RowsJob {
+  TargetView target;
+  SourceView src;
+  PixelMapping mapping;
+  int dx = 0;
+  PixelBox box;
+  Paint paint;
 };
 
 struct SpanKernels {
   const char* name;
-  void (*bilinear)(const SourceView& src, const Paint& paint, const BilinearRun& run);
-  void (*rows)(const Paint& paint, const RowRun& run);
+  void (*bilinear)(const BilinearJob& job);
+  void (*rows)(const RowsJob& job);
 };
 
 const SpanKernels& spanKernels(SimdLevel level);
@@ -66,9 +67,5 @@ extern const SpanKernels kScalarKernels;
 extern const SpanKernels kSse2Kernels;
 extern const SpanKernels kAvx2Kernels;
 #endif
-
-// Largest picture side the kernels take: 16.16 coordinates and 16-bit row strides
-// must not overflow. Larger pictures are drawn through pixman.
-constexpr int kMaxKernelSide = 16384;
 
 }  // namespace zr::render

@@ -20,8 +20,9 @@ TEST(RowSpan, IsExactlyThePixelsTheSourceReaches) {
     PixelMapping m;
     ASSERT_TRUE(pixelMapping(t, kSrcH, kH, &m));
     const PixelBox box = footprint(t, kSrcW, kSrcH, kW, kH);
+    const RowSolver solver(m, kSrcW, kSrcH, box.x0, box.x1);
     for (int j = 0; j < kH; ++j) {
-      const Span s = (j >= box.y0 && j < box.y1) ? rowSpan(m, j, kSrcW, kSrcH, box.x0, box.x1) : Span{};
+      const Span s = (j >= box.y0 && j < box.y1) ? solver.row(j) : Span{};
       for (int i = 0; i < kW; ++i) {
         const double sx = m.sx0 + m.dsxdi * i + m.dsxdj * j, sy = m.sy0 + m.dsydi * i + m.dsydj * j;
         const bool reaches = sx > -1 && sx < kSrcW && sy > -1 && sy < kSrcH;

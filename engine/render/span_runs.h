@@ -1,0 +1,112 @@
+#pragma once
+// The row loops of the span blitter, shared by the kernels of every SIMD level: which
+// runs of which rows to draw and where in the source they start. Each kernel passes
+// in the work it does per run (a lambda compiled for its own instruction set, with
+// its constants set up once per item); these loops use no vector instructions
+// themselves.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#if defined(__x86_64__) || defined(__i386__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/render/span_kernels.h"
+
+namespace zr::render {
+
+// Runs are cut into pieces of at most this many pixels, each starting from exactly
+// computed coordinates, so the 16.16 step's rounding stays under 1/1000 pixel.
+constexpr int kRunPiece = 64;
+
+// 16.16, rounded to nearest. Branch-free: row starts fall either side of 0 at random,
+// and a mispredicted branch per row costs more than the rest of the conversion.
+inline int32_t toFixed(double v) {
+  const double f = std::min(std::max(v, -16384.0), 16384.0) * 65536;
+#if defined(__x86_64__) || defined(__i386__)
+  return _mm_cvtsd_si32(_mm_set_sd(f));
+#else
+  return static_cast<int32_t>(std::lrint(f));
+#endif
+}
+
+// Calls run(dst, count, sx, sy) for every piece of every row's span, with the 16.16
+// source coordinates of its first pixel; the step per pixel is the same for all
+// (toFixed of the mapping's dsxdi, dsydi).
+template <class Run>
+void forEachBilinearRun(const BilinearJob& job, Run&& run) {
+  const PixelMapping& m = job.mapping;
+  const RowSolver solver(m, job.src.width, job.src.height, job.box.x0, job.box.x1);
+  // Rows are solved a batch at a time, ahead of drawing them: the solving of one row
+  // does not depend on another, so the processor overlaps it, where solving each
+  // row just before its run would leave the run waiting on it.
+  constexpr int kBatch = 32;
+  struct Row {
+    Span span;
+    int32_t sx, sy;
+  } rows[kBatch];
+  for (int j0 = job.box.y0; j0 < job.box.y1; j0 += kBatch) {
+    const int n = std::min(kBatch, job.box.y1 - j0);
+    for (int k = 0; k < n; ++k) {
+      const int j = j0 + k;
+      const Span span = solver.row(j);
+      rows[k] = {span, toFixed(m.sx0 + m.dsxdi * span.begin + m.dsxdj * j),
+                 toFixed(m.sy0 + m.dsydi * span.begin + m.dsydj * j)};
+    }
+    for (int k = 0; k < n; ++k) {
+      const int j = j0 + k;
+      const Span& span = rows[k].span;
+      uint32_t* row = job.target.pixels + static_cast<size_t>(j) * job.target.width;
+      if (span.begin >= span.end) continue;
+      run(row + span.begin, std::min(kRunPiece, span.end - span.begin), rows[k].sx, rows[k].sy);
+      for (int i = span.begin + kRunPiece; i < span.end; i += kRunPiece) {
+        run(row + i, std::min(kRunPiece, span.end - i), toFixed(m.sx0 + m.dsxdi * i + m.dsxdj * j),
+            toFixed(m.sy0 + m.dsydi * i + m.dsydj * j));
+      }
+    }
+  }
+}
+
+// `count` target pixels from `dst` on, taken one to one from source rows: each
+// pixel is w0 * row0[i] + w1 * row1[i], or exactly row0[i] when row1 is null.
+struct RowRun {
+  uint32_t* dst;
+  int count;
+  const uint32_t* row0;
+  const uint32_t* row1;
+  uint16_t w0, w1;
+};
+
+// Calls run(const RowRun&) for every row that takes anything from the source.
+template <class Run>
+void forEachRowRun(const RowsJob& job, Run&& run) {
+  const SourceView& src = job.src;
+  const int i0 = std::max(job.box.x0, -job.dx), i1 = std::min(job.box.x1, src.width - job.dx);
+  if (i0 >= i1) return;
+  auto sourceRow = [&](int y) {
+    return src.pixels + static_cast<ptrdiff_t>(y) * src.stride + i0 + job.dx;
+  };
+  for (int j = job.box.y0; j < job.box.y1; ++j) {
+    const int32_t sy = toFixed(job.mapping.sy0 + job.mapping.dsydj * j);
+    const int y = sy >> 16;
+    const uint32_t fy = static_cast<uint32_t>(sy) & 0xffff;
+    RowRun r{job.target.pixels + static_cast<size_t>(j) * job.target.width + i0, i1 - i0, nullptr,
+             nullptr, 0, 0};
+    if (fy == 0) {
+      if (y < 0 || y >= src.height) continue;
+      r.row0 = sourceRow(y);
+    } else {
+      const bool top = y >= 0 && y < src.height, bottom = y + 1 >= 0 && y + 1 < src.height;
+      if (!top && !bottom) continue;
+      // A row outside the picture is transparent: its weight goes to 0 and the
+      // other row stands in for its pointer.
+      r.row0 = sourceRow(top ? y : y + 1);
+      r.row1 = sourceRow(bottom ? y + 1 : y);
+      r.w0 = top ? static_cast<uint16_t>(std::min<uint32_t>(65536 - fy, 65535)) : 0;
+      r.w1 = bottom ? static_cast<uint16_t>(fy) : 0;
+    }
+    run(r);
+  }
+}
+
+}  // namespace zr::render
