@@ -227,8 +227,8 @@ void spaSill(Canvas& c) {
 
 // The girl sits right of the window's centre: her loose strands ("LS_Level2_str%d.png",
 // around x 327 to 374) hang at her left, where the comb works, and the scissors (x 461)
-// trim the ends on her right.
-constexpr double kSalonHeadX = 420, kSalonHeadY = 535;
+// trim the ends on her right. The comb starts on the top of her hair.
+constexpr double kSalonHeadX = 420, kSalonHeadY = 520;
 
 void salonWindow(Canvas& c) {
   shopWindow(c, kLilac, rgb(0xe6dcff), [](Canvas& cv, double x0, double y0, double x1, double y1) {
@@ -285,13 +285,13 @@ void salonBlade(Canvas& c, bool upper) {
   cairo_save(cr);
   cairo_translate(cr, c.cx(), c.cy());
   cairo_rotate(cr, rad(dir * 14));
-  cairo_move_to(cr, 0, -4 * dir);
-  cairo_line_to(cr, -34, 0);
-  cairo_line_to(cr, 0, 5 * dir);
+  cairo_move_to(cr, 0, -5 * dir);
+  cairo_line_to(cr, -44, 0);
+  cairo_line_to(cr, 0, 6 * dir);
   cairo_close_path(cr);
   c.fillShaded(kSilver, 0.4, 0.2);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, 20, 4 * dir, 9, 0, 2 * kPi);
+  cairo_arc(cr, 22, 5 * dir, 10, 0, 2 * kPi);
   c.stroke(kOutline, 6 + 2 * kLineWeight, true);
   c.stroke(kHotPink, 6);
   cairo_move_to(cr, 2, 0);
@@ -561,7 +561,7 @@ std::vector<PictureRecipe> recipes() {
       squeezed("LS_Level3_2.png", 220, 230, [](Canvas& c) { makeupGirl(c, false); }),
       squeezed("Level3_ch.png", 220, 230, [](Canvas& c) { makeupGirl(c, true); }),
       squeezed("LS_Level3_3.png", 100, 56, makeupPaint),
-      squeezed("LS_Level3_4.png", 40, 110, makeupLipstick),
+      squeezed("LS_Level3_4.png", 60, 110, makeupLipstick),
       squeezed("LS_Level3_5.png", 60, 70, makeupCompact),
       squeezed("LS_Level3_6.png", 210, 200, makeupSparkles),
 

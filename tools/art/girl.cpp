@@ -27,7 +27,7 @@ class Units {
 };
 
 // Line widths follow the face a little, so a tiny face is not all outline.
-double featureWidth(double s, double w) { return w * std::clamp(s, 0.45, 1.4); }
+double featureWidth(double s, double w) { return w * std::clamp(s, 0.3, 1.4); }
 
 void facePath(cairo_t* cr) {
   cairo_move_to(cr, 0, L::kTopY);
@@ -48,8 +48,8 @@ void hairShine(Canvas& c, const Color& hair, double s) {
 void longWavyBack(Canvas& c, const GirlLook& look, double s) {
   cairo_t* cr = c.cr();
   cairo_move_to(cr, -122, -10);
-  cairo_curve_to(cr, -130, -95, -70, -138, 0, -138);
-  cairo_curve_to(cr, 70, -138, 130, -95, 122, -10);
+  cairo_curve_to(cr, -130, -92, -70, -128, 0, -128);
+  cairo_curve_to(cr, 70, -128, 130, -92, 122, -10);
   cairo_curve_to(cr, 118, 60, 142, 130, 132, 205);
   // Wavy ends.
   cairo_curve_to(cr, 115, 230, 95, 205, 80, 220);
@@ -97,24 +97,24 @@ void towelWrap(Canvas& c) {
   cairo_t* cr = c.cr();
   // A towel turban for the spa: a round wrap with a fold over the brow.
   cairo_move_to(cr, -112, -30);
-  cairo_curve_to(cr, -130, -120, -60, -175, 10, -172);
-  cairo_curve_to(cr, 90, -170, 135, -110, 112, -30);
+  cairo_curve_to(cr, -130, -110, -60, -150, 10, -148);
+  cairo_curve_to(cr, 90, -146, 135, -100, 112, -30);
   cairo_curve_to(cr, 60, -62, -60, -62, -112, -30);
   cairo_close_path(cr);
   c.fillShaded(kCream, 0.4, 0.1);
   cairo_move_to(cr, -100, -60);
   cairo_curve_to(cr, -40, -130, 40, -140, 95, -85);
   c.stroke(withAlpha(kRose, 0.9), 5);
-  cairo_move_to(cr, -80, -105);
-  cairo_curve_to(cr, -30, -150, 40, -150, 80, -120);
+  cairo_move_to(cr, -80, -100);
+  cairo_curve_to(cr, -30, -132, 40, -132, 80, -110);
   c.stroke(withAlpha(kRose, 0.9), 5);
 }
 
 void longWavyFront(Canvas& c, const GirlLook& look, double s) {
   cairo_t* cr = c.cr();
   cairo_move_to(cr, -108, 25);
-  cairo_curve_to(cr, -122, -62, -72, -124, 0, -124);
-  cairo_curve_to(cr, 72, -124, 122, -62, 108, 25);
+  cairo_curve_to(cr, -122, -62, -72, -120, 0, -120);
+  cairo_curve_to(cr, 72, -120, 122, -62, 108, 25);
   cairo_curve_to(cr, 100, -28, 82, -58, 50, -66);
   cairo_curve_to(cr, 22, -48, -8, -62, -30, -56);
   cairo_curve_to(cr, -60, -46, -90, -28, -108, 25);
@@ -165,8 +165,11 @@ void lashes(Canvas& c, double side, double s) {
 
 void openEye(Canvas& c, double side, double s, const GirlLook& look) {
   cairo_t* cr = c.cr();
+  // The eye's own outline thins with the face: at the size of a small standing girl a
+  // full-weight ring would read as spectacles.
   ellipse(cr, 0, 0, 25, 29);
-  c.fillOutlined(kWhite);
+  c.stroke(kOutline, 2 * std::min(kLineWeight, featureWidth(s, 3)), true);
+  c.fill(kWhite);
   cairo_save(cr);
   ellipse(cr, 0, 0, 25, 29);
   cairo_clip(cr);
@@ -189,7 +192,7 @@ void openEye(Canvas& c, double side, double s, const GirlLook& look) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 0, 26, rad(195), rad(345));
   c.stroke(kOutline, featureWidth(s, 5));
-  lashes(c, side, s);
+  if (s >= 0.35) lashes(c, side, s);
 }
 
 void closedEye(Canvas& c, double side, double s, bool happy) {

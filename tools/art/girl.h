@@ -46,8 +46,8 @@ void paintHead(Canvas& c, double cx, double cy, double s, const GirlLook& look);
 void paintEye(Canvas& c, double x, double y, double s, const GirlLook& look, bool right);
 void paintMouth(Canvas& c, double x, double y, double s, const GirlLook& look);
 
-// Standing girl, chibi proportions: 560 units from the top of the hair (cy - 135) to the
-// soles (cy + 420). wave raises one hand in a wave.
+// Standing girl, chibi proportions: about 550 units from the top of the hair (cy - 128)
+// to the soles (cy + 420). wave raises one hand in a wave.
 void paintStandingGirl(Canvas& c, double cx, double cy, double s, const GirlLook& look,
                        bool wave = false);
 // Shoulders and neck under a head at (cx, cy), for close-ups.
