@@ -15,6 +15,7 @@
 #include "engine/services/curl_http_client.h"
 #include "engine/services/file_store.h"
 #include "engine/services/platform.h"
+#include "engine/services/writable_dir.h"
 #include "engine/sdl/sdl_message_box.h"
 #include "engine/sdl/sdl_mixer_audio.h"
 #include "engine/sound/silent_audio.h"
@@ -30,14 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-std::string defaultDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/zarimo";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/zarimo";
-  return "zarimo-data";
-}
 
 std::string defaultAssetDir() {
   const char* env = std::getenv("ZARIMO_ASSET_DIR");
@@ -116,11 +109,11 @@ bool App::setUp() {
   }
 
   auto& p = zr::platform();
-  p.writableDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+  p.writableDir = zr::writableDirFor("zarimo", options_.dataDir);
   p.assetDir = options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir;
-  std::error_code ec;
-  fs::create_directories(p.writableDir, ec);
-  if (ec) zr::log("data: cannot create %s: %s", p.writableDir.c_str(), ec.message().c_str());
+  std::string why;
+  if (!zr::makeWritableDir(p.writableDir, &why))
+    zr::log("data: cannot use %s: %s; photos and settings will not be kept", p.writableDir.c_str(), why.c_str());
   if (options_.seed) zr::rng().seed(*options_.seed);
 
   services_ = std::make_unique<Services>();
