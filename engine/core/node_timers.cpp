@@ -35,7 +35,7 @@ void Node::scheduleTimer(const TimerKey& key, std::function<void(float)> callbac
   t->key = key;
   t->callback = std::move(callback);
   t->interval = interval;
-  t->delay = std::max(0.0f, delay);
+  t->firstDue = delay > 0 ? delay : interval;
   t->repeat = repeat;
   t->forever = repeat >= kRepeatForever;
   t->addedFrame = currentFrame();
@@ -82,7 +82,7 @@ void Node::stepTimers(double dt, uint64_t frame) {
     if (t->cancelled || t->addedFrame == frame) continue;
     t->elapsed += dt;
     while (!t->cancelled && running_ && !paused_) {
-      double due = (t->firstPending && t->delay > 0) ? t->delay : t->interval;
+      double due = t->firstPending ? t->firstDue : t->interval;
       if (t->elapsed + kTimeEpsilon < due) break;
       double ran = due > 0 ? due : t->elapsed;
       t->elapsed = due > 0 ? std::max(0.0, t->elapsed - due) : 0;
