@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zr {
@@ -154,25 +155,37 @@ bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out,
 }
 
 bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
-  std::string tmp = path + ".tmp" + std::to_string(::getpid());
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    if (error) *error = std::string("cannot create ") + tmp + ": " + std::strerror(errno);
+  // A unique temporary file beside the target, so two writers never share one.
+  std::string tmp = path + ".XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) {
+    if (error) *error = std::string("cannot create a file beside ") + path + ": " + std::strerror(errno);
     return false;
   }
-  bool ok = std::fwrite(data, 1, size, f) == size;
-  int writeErr = errno;
-  ok = (std::fflush(f) == 0) && ok;
-  if (ok) ok = ::fsync(::fileno(f)) == 0 || errno == EINVAL;
-  if (std::fclose(f) != 0) ok = false;
-  if (!ok) {
-    if (error) *error = std::string("cannot write ") + tmp + ": " + std::strerror(writeErr ? writeErr : errno);
-    std::remove(tmp.c_str());
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  size_t done = 0;
+  int failure = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failure = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (!failure && ::fsync(fd) != 0 && errno != EINVAL) failure = errno;
+  // mkstemp makes the file private; pictures and settings are ordinary user files.
+  if (!failure) ::fchmod(fd, 0644);
+  if (::close(fd) != 0 && !failure) failure = errno;
+  if (failure) {
+    if (error) *error = std::string("cannot write ") + path + ": " + std::strerror(failure);
+    ::unlink(tmp.c_str());
     return false;
   }
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
     if (error) *error = std::string("cannot replace ") + path + ": " + std::strerror(errno);
-    std::remove(tmp.c_str());
+    ::unlink(tmp.c_str());
     return false;
   }
   return true;
