@@ -81,11 +81,6 @@ void confetti(Canvas& c) {
   c.fill(kWhite);
 }
 
-void heartPicture(Canvas& c) {
-  heart(c.cr(), c.cx(), c.cy() + 2, c.width() * 0.9);
-  c.fill(kWhite);
-}
-
 const bool registered = registerPictures("particles", {
     {"Particle_Dot.png", 16, 16, 1, 1, softDot},
     {"Particle_Snow.png", 32, 32, 1, 1, snowflake},
@@ -96,7 +91,6 @@ const bool registered = registerPictures("particles", {
     {"Particle_Puff.png", 64, 64, 1, 1, puff},
     {"Particle_Hair.png", 24, 24, 1, 1, hairPiece},
     {"Particle_Confetti.png", 24, 16, 1, 1, confetti},
-    {"Particle_Heart.png", 48, 48, 1, 1, heartPicture},
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/base/png.h"
@@ -59,12 +60,25 @@ bool writeAsset(const Paths& p, const std::string& name, const void* data, size_
   return zr::writeFileAtomic(p.out(name), data, size, err);
 }
 
+// One picture is drawn at a time. cairo recycles its objects through pools guarded by
+// atomics inside the library, which the thread sanitizer cannot see (cairo is not built
+// with it) and reports as races; drawing is a small part of a run, and encoding and
+// writing the PNG stay parallel.
+std::mutex& drawingLock() {
+  static std::mutex m;
+  return m;
+}
+
 bool drawPicture(const Paths& p, const PictureRecipe& r, std::string* err) {
-  art::Canvas canvas(r.width, r.height, r.displayX, r.displayY);
-  r.draw(canvas);
+  zr::Image image;
+  {
+    std::lock_guard<std::mutex> hold(drawingLock());
+    art::Canvas canvas(r.width, r.height, r.displayX, r.displayY);
+    r.draw(canvas);
+    image = canvas.image();
+  }
   std::vector<uint8_t> png;
-  return zr::encodePng(canvas.image(), true, png, err) &&
-         writeAsset(p, r.name, png.data(), png.size(), err);
+  return zr::encodePng(image, true, png, err) && writeAsset(p, r.name, png.data(), png.size(), err);
 }
 
 bool encodeMp3(const Paths& p, const snd::Wave& wave, int kbps, const std::string& name,
