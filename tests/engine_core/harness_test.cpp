@@ -84,31 +84,45 @@ TEST_F(HarnessTest, ServicesAreTheRecordingOnesInAFreshWritableFolder) {
   EXPECT_TRUE(engine().logContains("hello 5"));
 }
 
-// Two tests that would see each other's leftovers if the harness did not reset.
-std::string gPreviousWritable;
-uint32_t gFirstDraw = 0;
-
-TEST_F(HarnessTest, ResetA_LeavesStateBehind) {
-  gPreviousWritable = engine().writableDir();
-  gFirstDraw = rng().next();
-  rng().feed({1, 2, 3});
-  platform().store->setInt("k", 5);
-  engine().director().setAnimationInterval(0.5);
-  engine().director().getTextureCache()->addImage("Box_40x40.png");
-  Layer* l = Layer::create();
-  l->scheduleOnce([](float) {}, 100, "pending");
-  layer->addChild(l);
-}
-
-TEST_F(HarnessTest, ResetB_StartsClean) {
-  if (gPreviousWritable.empty()) GTEST_SKIP() << "runs after ResetA";
-  EXPECT_FALSE(std::filesystem::exists(gPreviousWritable));
-  EXPECT_NE(engine().writableDir(), gPreviousWritable);
-  EXPECT_EQ(rng().next(), gFirstDraw) << "the same seed, nothing fed";
+// One harness after another: nothing of the first reaches the second.
+TEST(HarnessResetTest, ANewHarnessStartsFromACleanEngine) {
+  HarnessOptions o;
+  o.assetDir = pictureFolder();
+  o.draw = false;
+  std::string firstWritable;
+  uint32_t firstDraw = 0;
+  std::size_t liveBefore = Ref::liveCount();
+  {
+    Harness h(o);
+    firstWritable = h.writableDir();
+    firstDraw = rng().next();
+    rng().feed({1, 2, 3});
+    platform().store->setInt("k", 5);
+    h.director().setAnimationInterval(0.5);
+    h.director().getTextureCache()->addImage("Box_40x40.png");
+    Scene* s = Scene::create();
+    Layer* l = Layer::create();
+    l->scheduleOnce([](float) {}, 100, "pending");
+    l->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    s->addChild(l);
+    h.runScene(s);
+    h.advance(0.5);
+    h.touchDown({1, 1});  // a finger left down
+    log("from the first");
+  }
+  EXPECT_EQ(Ref::liveCount(), liveBefore) << "the first harness freed everything";
+  EXPECT_FALSE(std::filesystem::exists(firstWritable));
+  EXPECT_EQ(Director::current(), nullptr);
+  EXPECT_EQ(platform().audio, nullptr);
+  Harness h(o);
+  EXPECT_NE(h.writableDir(), firstWritable);
+  EXPECT_EQ(rng().next(), firstDraw) << "the same seed, nothing fed";
   EXPECT_EQ(platform().store->getInt("k", -1), -1);
-  EXPECT_DOUBLE_EQ(engine().director().getAnimationInterval(), 1.0 / 60);
-  EXPECT_EQ(engine().director().getTextureCache()->size(), 0u);
-  EXPECT_EQ(engine().frameCount(), 0u);
+  EXPECT_DOUBLE_EQ(h.director().getAnimationInterval(), 1.0 / 60);
+  EXPECT_EQ(h.director().getTextureCache()->size(), 0u);
+  EXPECT_EQ(h.frameCount(), 0u);
+  EXPECT_EQ(h.runningScene(), nullptr);
+  EXPECT_FALSE(h.logContains("from the first"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Render textures: the node's own transform as the texture's space, drawing through the
 // renderer, clearing, and saving as PNG.
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 
@@ -128,11 +130,16 @@ TEST_F(PixelTest, AFailedSaveLogsWhyAndKeepsThePreviousFile) {
   std::string path = engine().writablePath("keep.png");
   std::ifstream before(path, std::ios::binary);
   std::string old((std::istreambuf_iterator<char>(before)), {});
-  // The temporary file cannot be made where a folder of its name stands (even for root).
-  std::string blocker = path + ".tmp" + std::to_string(::getpid());
-  ASSERT_EQ(::mkdir(blocker.c_str(), 0700), 0);
+  // A file size limit makes the write fail half-way (also for root).
+  struct rlimit limit;
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  struct rlimit tiny = limit;
+  tiny.rlim_cur = 16;
+  auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &tiny);
   bool saved = rt->saveToFile("keep.png", false);
-  ::rmdir(blocker.c_str());
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldSignal);
   EXPECT_FALSE(saved);
   EXPECT_TRUE(engine().logContains("cannot save"));
   std::ifstream after(path, std::ios::binary);
