@@ -131,6 +131,10 @@ BENCHMARK(BM_BusyFrame)->Apply(pathArgs);
 // Its parts, to see where the time goes.
 void BM_FrameBackgroundAndLayer(benchmark::State& state) { runFrame(state, true, true, false, false); }
 BENCHMARK(BM_FrameBackgroundAndLayer)->Apply(pathArgs);
+void BM_FrameClearOnly(benchmark::State& state) { runFrame(state, false, false, false, false); }
+BENCHMARK(BM_FrameClearOnly)->Apply(pathArgs);
+void BM_FrameBackgroundOnly(benchmark::State& state) { runFrame(state, true, false, false, false); }
+BENCHMARK(BM_FrameBackgroundOnly)->Apply(pathArgs);
 void BM_FrameStrands(benchmark::State& state) { runFrame(state, false, false, true, false); }
 BENCHMARK(BM_FrameStrands)->Apply(pathArgs);
 void BM_FrameParticles(benchmark::State& state) { runFrame(state, false, false, false, true); }

@@ -84,8 +84,13 @@ PixelBox footprint(const Affine& t, int srcWidth, int srcHeight, int targetWidth
 RowSolver::RowSolver(const PixelMapping& m, int srcWidth, int srcHeight, int x0, int x1)
     : x0_(x0), x1_(x1) {
   auto axis = [](double s0, double dsdi, double dsdj, int limit) {
-    const bool flat = std::abs(dsdi) < 1e-12;
-    return Axis{s0, dsdj, flat ? 0 : 1 / dsdi, static_cast<double>(limit), flat};
+    Axis a;
+    a.s0 = s0;
+    a.dsdj = dsdj;
+    a.limit = limit;
+    a.flat = std::abs(dsdi) < 1e-12;
+    a.inverse = a.flat ? 0 : 1 / dsdi;
+    return a;
   };
   x_ = axis(m.sx0, m.dsxdi, m.dsxdj, srcWidth);
   y_ = axis(m.sy0, m.dsydi, m.dsydj, srcHeight);

@@ -10,7 +10,6 @@
 // integer translation lands every source pixel exactly on one target pixel.
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 #include "engine/base/draw.h"
 
@@ -55,49 +54,61 @@ struct Span {
   int begin = 0, end = 0;
 };
 
-// Solves, row by row, the columns [begin, end) within [x0, x1) whose sample point
+// Solves, for rows j, the columns [begin, end) within [x0, x1) whose sample point
 // lies strictly inside (-1, srcWidth) x (-1, srcHeight): every pixel the source
-// reaches, no other. Divisions are done once per item; a row costs a few
-// multiplications (it runs for every row of every sprite, so it is inline).
+// reaches, no other. It runs for every row of every sprite, so rows are solved in
+// batches by straight-line loops the compiler vectorises: divisions once per item,
+// no branches per row (row starts fall either side of each bound at random, and a
+// mispredicted branch costs more than the arithmetic).
 class RowSolver {
  public:
   RowSolver(const PixelMapping& m, int srcWidth, int srcHeight, int x0, int x1);
 
+  // Rows j0 .. j0 + n - 1, into begin[k], end[k] (end <= begin: nothing).
+  void rows(int j0, int n, int* begin, int* end) const {
+    for (int k = 0; k < n; ++k) {
+      begin[k] = x0_;
+      end[k] = x1_;
+    }
+    x_.clip(j0, n, x0_, x1_, begin, end);
+    y_.clip(j0, n, x0_, x1_, begin, end);
+  }
+
   Span row(int j) const {
-    double lo = x0_, hi = x1_;
-    clip(x_, j, lo, hi);
-    clip(y_, j, lo, hi);
-    if (!(lo < hi)) return {};
-    return {static_cast<int>(lo), static_cast<int>(hi)};
+    int b, e;
+    rows(j, 1, &b, &e);
+    return b < e ? Span{b, e} : Span{};
   }
 
  private:
+  // Along a row, the source coordinate is s0 + dsdj * j + dsdi * i; the columns
+  // where -1 < s < limit lie between (-1 - s) / dsdi and (limit - s) / dsdi.
   struct Axis {
-    double s0, dsdj, inverse, limit;  // limit: the source's width or height
-    bool flat;                        // no change along the row
-  };
+    double s0 = 0, dsdj = 0, inverse = 0, limit = 0;
+    bool flat = false;  // no change along the row
 
-  static int floorSmall(double v) {  // floor() without the library call
-    const int i = static_cast<int>(v);
-    return i - (v < i);
-  }
+    // floor(v) for v in (-2^20, 2^20), without the library call or a branch.
+    static int floorSmall(double v) { return static_cast<int>(v + 1048576.0) - 1048576; }
 
-  // Narrows [lo, hi) to the whole i with -1 < s(i, j) < limit.
-  void clip(const Axis& a, int j, double& lo, double& hi) const {
-    const double s0 = a.s0 + a.dsdj * j;
-    if (a.flat) {
-      if (!(-1 < s0 && s0 < a.limit)) hi = lo;
-      return;
+    void clip(int j0, int n, int x0, int x1, int* begin, int* end) const {
+      const double lo = x0 - 2.0, hi = x1 + 2.0;
+      for (int k = 0; k < n; ++k) {
+        const double s = s0 + dsdj * (j0 + k);
+        if (flat) {
+          // Inside for the whole row or not at all.
+          const bool in = -1 < s && s < limit;
+          end[k] = in ? end[k] : begin[k];
+          continue;
+        }
+        const double u1 = (-1 - s) * inverse, u2 = (limit - s) * inverse;
+        // Clamped to just outside [x0, x1) so the conversions stay in range.
+        const double t1 = std::min(std::max(std::min(u1, u2), lo), hi);
+        const double t2 = std::min(std::max(std::max(u1, u2), lo), hi);
+        begin[k] = std::max(begin[k], floorSmall(t1) + 1);
+        end[k] = std::min(end[k], -floorSmall(-t2));
+      }
     }
-    const double u1 = (-1 - s0) * a.inverse, u2 = (a.limit - s0) * a.inverse;
-    // Clamped to just outside [x0, x1) so the conversions stay in range; min and max
-    // rather than branches, which would go either way from row to row.
-    const double t1 = std::min(std::max(std::min(u1, u2), x0_ - 2.0), x1_ + 2.0);
-    const double t2 = std::min(std::max(std::max(u1, u2), x0_ - 2.0), x1_ + 2.0);
-    lo = std::max(lo, floorSmall(t1) + 1.0);
-    hi = std::min(hi, -floorSmall(-t2) + 0.0);
-  }
-
+  };
   Axis x_, y_;
   int x0_, x1_;
 };

@@ -58,12 +58,17 @@ ZR_AVX2_INLINE __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const Pain
 }
 
 // Weights of the two loaded columns (or rows) at distance d and d - 1 pixel,
-// clamp(1 - |d|, 0, 1), each duplicated into both 16-bit halves of its lane.
-ZR_AVX2_INLINE void weights(__m256i d, __m256i& w0, __m256i& w1) {
+// clamp(1 - |d|, 0, 1), packed as 16-bit values: lanes of the first, then the
+// second, in each half (as unpackWeights wants them).
+ZR_AVX2_INLINE __m256i packedWeights(__m256i d) {
   const __m256i one = _mm256_set1_epi32(65536);
   const __m256i a = _mm256_sub_epi32(one, _mm256_abs_epi32(d));
   const __m256i b = _mm256_sub_epi32(one, _mm256_abs_epi32(_mm256_sub_epi32(d, one)));
-  const __m256i pk = _mm256_packus_epi32(a, b);
+  return _mm256_packus_epi32(a, b);
+}
+
+// The two weights, each duplicated into both 16-bit halves of its pixel's lane.
+ZR_AVX2_INLINE void unpackWeights(__m256i pk, __m256i& w0, __m256i& w1) {
   w0 = _mm256_unpacklo_epi16(pk, pk);
   w1 = _mm256_unpackhi_epi16(pk, pk);
 }
@@ -140,21 +145,23 @@ ZR_AVX2_INLINE void corners(const Item& c, __m256i sx, __m256i sy, int32_t* off,
   const __m256i yc = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(sy, 16), zero), c.maxY);
   _mm256_store_si256(reinterpret_cast<__m256i*>(off),
                      _mm256_madd_epi16(_mm256_or_si256(xc, _mm256_slli_epi32(yc, 16)), c.madd));
-  weights(_mm256_sub_epi32(sx, _mm256_slli_epi32(xc, 16)), w[0], w[1]);
-  weights(_mm256_sub_epi32(sy, _mm256_slli_epi32(yc, 16)), w[2], w[3]);
+  w[0] = packedWeights(_mm256_sub_epi32(sx, _mm256_slli_epi32(xc, 16)));
+  w[1] = packedWeights(_mm256_sub_epi32(sy, _mm256_slli_epi32(yc, 16)));
 }
 
 // Second pass: the eight samples composed over `dst`.
 template <BlendFunc B>
 ZR_AVX2_INLINE __m256i sample8(const Item& c, const int32_t* o, const __m256i* w, __m256i dst) {
-  __m256i p00, p01, p10, p11;
+  __m256i p00, p01, p10, p11, wx0, wx1, wy0, wy1;
   loadCorners(c.top, o, p00, p01);
   loadCorners(c.below, o, p10, p11);
-  const __m256i top_rb = lerp(rbOf(p00), w[0], rbOf(p01), w[1]);
-  const __m256i top_ag = lerp(agOf(p00), w[0], agOf(p01), w[1]);
-  const __m256i bot_rb = lerp(rbOf(p10), w[0], rbOf(p11), w[1]);
-  const __m256i bot_ag = lerp(agOf(p10), w[0], agOf(p11), w[1]);
-  return compose<B>(lerp(top_rb, w[2], bot_rb, w[3]), lerp(top_ag, w[2], bot_ag, w[3]), dst, c.paint);
+  unpackWeights(w[0], wx0, wx1);
+  unpackWeights(w[1], wy0, wy1);
+  const __m256i top_rb = lerp(rbOf(p00), wx0, rbOf(p01), wx1);
+  const __m256i top_ag = lerp(agOf(p00), wx0, agOf(p01), wx1);
+  const __m256i bot_rb = lerp(rbOf(p10), wx0, rbOf(p11), wx1);
+  const __m256i bot_ag = lerp(agOf(p10), wx0, agOf(p11), wx1);
+  return compose<B>(lerp(top_rb, wy0, bot_rb, wy1), lerp(top_ag, wy0, bot_ag, wy1), dst, c.paint);
 }
 
 // Lanes below `n` set.
@@ -167,7 +174,7 @@ ZR_AVX2_INLINE __m256i tailMask(int n) {
 template <BlendFunc B>
 ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0, int32_t sy0) {
   alignas(32) int32_t off[kRunPiece];
-  __m256i w[kRunPiece / 8][4];
+  __m256i w[kRunPiece / 8][2];
   __m256i sx = _mm256_add_epi32(_mm256_set1_epi32(sx0), c.rampX);
   __m256i sy = _mm256_add_epi32(_mm256_set1_epi32(sy0), c.rampY);
   const int blocks = (n + 7) / 8;
@@ -193,8 +200,8 @@ ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0
 template <BlendFunc B>
 ZR_AVX2 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
-  forEachBilinearRun(job, [&c](uint32_t* dst, int n, int32_t sx, int32_t sy) ZR_AVX2 {
-    bilinearRun<B>(c, dst, n, sx, sy);
+  forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) ZR_AVX2 {
+    for (int k = 0; k < n; ++k) bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
   });
 }
 

@@ -77,9 +77,12 @@ void bilinearItem(const BilinearJob& job) {
   uint32_t mul[4];
   multipliers(job.paint, mul);
   const int32_t dsx = toFixed(job.mapping.dsxdi), dsy = toFixed(job.mapping.dsydi);
-  forEachBilinearRun(job, [&](uint32_t* dst, int n, int32_t sx, int32_t sy) {
-    for (int i = 0; i < n; ++i) {
-      dst[i] = compose<B>(sample(job.src, sx + int64_t{dsx} * i, sy + int64_t{dsy} * i), dst[i], mul);
+  forEachBilinearBatch(job, [&](const BilinearRun* runs, int n) {
+    for (const BilinearRun* r = runs; r < runs + n; ++r) {
+      for (int i = 0; i < r->count; ++i) {
+        r->dst[i] = compose<B>(sample(job.src, r->sx + int64_t{dsx} * i, r->sy + int64_t{dsy} * i),
+                               r->dst[i], mul);
+      }
     }
   });
 }

@@ -185,8 +185,8 @@ ZR_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0, int
 template <BlendFunc B>
 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
-  forEachBilinearRun(job, [&c](uint32_t* dst, int n, int32_t sx, int32_t sy) {
-    bilinearRun<B>(c, dst, n, sx, sy);
+  forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) {
+    for (int k = 0; k < n; ++k) bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
   });
 }
 

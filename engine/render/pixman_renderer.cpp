@@ -101,8 +101,13 @@ void PixmanCanvas::clear(Color4F color) {
   const uint32_t a = level(color.a);
   const uint32_t word = packArgb(a, std::min(a, level(color.r)), std::min(a, level(color.g)),
                                  std::min(a, level(color.b)));
-  std::fill(state_->target.pixels.begin(), state_->target.pixels.end(), word);
-  ++state_->target.version;
+  Image& t = state_->target;
+  // pixman's fill uses wide stores; a plain loop here is several times slower.
+  if (!state_->targetUsable() ||
+      !pixman_fill(t.pixels.data(), t.width, 32, 0, 0, t.width, t.height, word)) {
+    std::fill(t.pixels.begin(), t.pixels.end(), word);
+  }
+  ++t.version;
 }
 
 PixmanRenderer::PixmanRenderer(RendererOptions options) : options_(options) {

@@ -30,40 +30,43 @@ inline int32_t toFixed(double v) {
 #endif
 }
 
-// Calls run(dst, count, sx, sy) for every piece of every row's span, with the 16.16
-// source coordinates of its first pixel; the step per pixel is the same for all
-// (toFixed of the mapping's dsxdi, dsydi).
+// A run of at most kRunPiece target pixels from `dst` on, with the 16.16 source
+// coordinates of its first pixel; the step per pixel is the same for all runs of an
+// item (toFixed of the mapping's dsxdi, dsydi).
+struct BilinearRun {
+  uint32_t* dst;
+  int count;
+  int32_t sx, sy;
+};
+
+// Calls run(runs, n) with batches of the runs covering every row's span, in order.
+// Rows are solved a batch at a time, ahead of drawing them: one row's solving does
+// not depend on another's, so the processor overlaps it, and the kernel loops over a
+// whole batch without a call per row.
 template <class Run>
-void forEachBilinearRun(const BilinearJob& job, Run&& run) {
+void forEachBilinearBatch(const BilinearJob& job, Run&& run) {
   const PixelMapping& m = job.mapping;
   const RowSolver solver(m, job.src.width, job.src.height, job.box.x0, job.box.x1);
-  // Rows are solved a batch at a time, ahead of drawing them: the solving of one row
-  // does not depend on another, so the processor overlaps it, where solving each
-  // row just before its run would leave the run waiting on it.
   constexpr int kBatch = 32;
-  struct Row {
-    Span span;
-    int32_t sx, sy;
-  } rows[kBatch];
+  int begin[kBatch], end[kBatch];
+  BilinearRun runs[kBatch * 2];
   for (int j0 = job.box.y0; j0 < job.box.y1; j0 += kBatch) {
-    const int n = std::min(kBatch, job.box.y1 - j0);
-    for (int k = 0; k < n; ++k) {
+    const int rows = std::min(kBatch, job.box.y1 - j0);
+    solver.rows(j0, rows, begin, end);
+    int n = 0;
+    for (int k = 0; k < rows; ++k) {
       const int j = j0 + k;
-      const Span span = solver.row(j);
-      rows[k] = {span, toFixed(m.sx0 + m.dsxdi * span.begin + m.dsxdj * j),
-                 toFixed(m.sy0 + m.dsydi * span.begin + m.dsydj * j)};
-    }
-    for (int k = 0; k < n; ++k) {
-      const int j = j0 + k;
-      const Span& span = rows[k].span;
       uint32_t* row = job.target.pixels + static_cast<size_t>(j) * job.target.width;
-      if (span.begin >= span.end) continue;
-      run(row + span.begin, std::min(kRunPiece, span.end - span.begin), rows[k].sx, rows[k].sy);
-      for (int i = span.begin + kRunPiece; i < span.end; i += kRunPiece) {
-        run(row + i, std::min(kRunPiece, span.end - i), toFixed(m.sx0 + m.dsxdi * i + m.dsxdj * j),
-            toFixed(m.sy0 + m.dsydi * i + m.dsydj * j));
+      for (int i = begin[k]; i < end[k]; i += kRunPiece) {
+        if (n == kBatch * 2) {
+          run(runs, n);
+          n = 0;
+        }
+        runs[n++] = {row + i, std::min(kRunPiece, end[k] - i), toFixed(m.sx0 + m.dsxdi * i + m.dsxdj * j),
+                     toFixed(m.sy0 + m.dsydi * i + m.dsydj * j)};
       }
     }
+    if (n > 0) run(runs, n);
   }
 }
 
