@@ -152,7 +152,7 @@ void Director::step(double dt) {
   runUpdates(dt);
   runTimers(dt);
   if (pending_) applyPendingScene();
-  draw();
+  if (frameDrawing_) drawFrame();
   inFrame_ = false;
   AutoreleasePool::instance().drain();
 }
@@ -411,16 +411,17 @@ void Director::setRenderer(Renderer* renderer) {
   renderer_ = renderer;
 }
 
-void Director::draw() {
-  if (!renderer_ || !running_) return;
+bool Director::drawFrame() {
+  if (!renderer_ || !running_) return false;
   if (frameCanvasRenderer_ != renderer_) {
     frameCanvas_ = renderer_->canvasFor(frame_);
     frameCanvasRenderer_ = renderer_;
   }
-  if (!frameCanvas_) return;
+  if (!frameCanvas_) return false;
   frameCanvas_->clear({0, 0, 0, 1});
   running_->visit(*frameCanvas_, Affine::identity());
   ++frame_.version;
+  return true;
 }
 
 bool Director::saveFrame(const std::string& path, bool withAlpha) {

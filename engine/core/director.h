@@ -12,7 +12,7 @@
 //   5. advances the timers;
 //   6. switches to a scene asked for by replaceScene during the frame;
 //   7. draws the running scene into the 768 x 1024 frame through the renderer (nothing
-//      is drawn without one);
+//      is drawn without one, or when frame drawing is off: see setFrameDrawing);
 //   8. drains the autorelease pool.
 // While paused nothing of this happens (no updates, no drawing).
 //
@@ -117,6 +117,12 @@ class Director {
   Renderer* getRenderer() const { return renderer_; }
   // The last drawn frame, 768 x 1024 premultiplied pixels.
   const Image& getFrame() const { return frame_; }
+  // Off: step() does not draw; drawFrame() draws on demand (tests that read the frame
+  // only now and then). Render textures draw either way.
+  void setFrameDrawing(bool everyStep) { frameDrawing_ = everyStep; }
+  bool isFrameDrawing() const { return frameDrawing_; }
+  // Draws the running scene into the frame now; false without a renderer or a scene.
+  bool drawFrame();
   // Writes the frame as a PNG (atomically); logs and returns false on failure.
   bool saveFrame(const std::string& path, bool withAlpha);
 
@@ -162,7 +168,6 @@ class Director {
   void runActions(double dt);
   void runUpdates(double dt);
   void runTimers(double dt);
-  void draw();
   // Nodes that are running and have actions, timers or an update, in registration order.
   void addTickNode(Node* node);
   void removeTickNode(Node* node);
@@ -180,6 +185,7 @@ class Director {
   bool paused_ = false;
   bool inFrame_ = false;
   bool displayStats_ = false;
+  bool frameDrawing_ = true;
   double animationInterval_ = 1.0 / 60.0;
   uint64_t frameIndex_ = 0;
   double totalTime_ = 0;

@@ -90,6 +90,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     renderer_ = makeDefaultRenderer();
     d->setRenderer(renderer_.get());
   }
+  d->setFrameDrawing(options_.drawEveryFrame);
 }
 
 Harness::~Harness() {
@@ -225,7 +226,21 @@ bool Harness::isShown(const Node* node) {
 
 // --- The frame and the log -------------------------------------------------------------
 
-uint32_t Harness::pixelAt(int x, int y) const {
+const Image& Harness::frame() {
+  Director& d = director();
+  if (!d.isFrameDrawing() && drawnFrame_ != d.getFrameIndex()) {
+    d.drawFrame();
+    drawnFrame_ = d.getFrameIndex();
+  }
+  return d.getFrame();
+}
+
+bool Harness::saveFrame(const std::string& path) {
+  frame();
+  return director().saveFrame(path, false);
+}
+
+uint32_t Harness::pixelAt(int x, int y) {
   const Image& f = frame();
   if (x < 0 || y < 0 || x >= f.width || y >= f.height) return 0;
   return f.atBottomUp(x, y);

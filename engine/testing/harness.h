@@ -36,8 +36,11 @@ struct HarnessOptions {
   // environment variable, else the build's asset folder.
   std::string assetDir;
   uint32_t seed = 1;
-  // Draw every frame through the real renderer (off: nothing is drawn).
+  // The real renderer (off: nothing is drawn, render textures stay empty).
   bool draw = true;
+  // Draw the frame at every step, as the desktop does; by default the frame is drawn
+  // only when a test reads it, which keeps long runs fast.
+  bool drawEveryFrame = false;
   // Also echo the log to standard error (the capture gets every line either way).
   bool echoLog = false;
   // Called for each missing or unreadable picture (EngineTest turns it into a failure).
@@ -102,11 +105,11 @@ class Harness {
   // The node, its ancestors and the scene all visible.
   static bool isShown(const Node* node);
 
-  // --- The frame --------------------------------------------------------------------
-  const Image& frame() const { return director().getFrame(); }
-  // The premultiplied pixel at design point (x, y) (y up) of the last drawn frame.
-  uint32_t pixelAt(int x, int y) const;
-  bool saveFrame(const std::string& path) { return director().saveFrame(path, false); }
+  // --- The frame: drawn when first read after a frame, from the scene as it stands ---
+  const Image& frame();
+  // The premultiplied pixel at design point (x, y) (y up).
+  uint32_t pixelAt(int x, int y);
+  bool saveFrame(const std::string& path);
 
   // --- What happened ----------------------------------------------------------------
   std::vector<std::string> logLines() const;
@@ -141,6 +144,7 @@ class Harness {
   mutable std::mutex logMutex_;
   std::vector<std::string> log_;
   int logListener_ = 0;
+  uint64_t drawnFrame_ = ~0ull;  // the frame index the picture was drawn at
 };
 
 }  // namespace zr

@@ -47,7 +47,7 @@ class RecordingRenderer : public Renderer {
 };
 
 // The base of the core tests: the fixture with the picture folder, nothing drawn unless
-// a test sets a renderer, and a running scene holding one layer.
+// a test sets a renderer (then every frame is), and a running scene holding one layer.
 class CoreTest : public EngineTest {
  protected:
   CoreTest() : EngineTest(options()) {}
@@ -55,6 +55,7 @@ class CoreTest : public EngineTest {
     HarnessOptions o;
     o.assetDir = pictureFolder();
     o.draw = false;
+    o.drawEveryFrame = true;  // recording renderers see every frame
     return o;
   }
   void SetUp() override {

@@ -84,6 +84,31 @@ TEST_F(HarnessTest, ServicesAreTheRecordingOnesInAFreshWritableFolder) {
   EXPECT_TRUE(engine().logContains("hello 5"));
 }
 
+TEST(HarnessFrameTest, TheFrameIsDrawnWhenATestReadsIt) {
+  HarnessOptions o;
+  o.assetDir = pictureFolder();
+  Harness h(o);
+  Scene* scene = Scene::create();
+  Sprite* red = Sprite::create("Red_10x10.png");
+  red->setAnchorPoint({0, 0});
+  red->setPosition(100, 200);
+  scene->addChild(red);
+  h.runScene(scene);
+  h.advanceFrames(1);
+  EXPECT_EQ(h.director().getFrame().version, 0u) << "not drawn until read";
+  EXPECT_EQ(h.pixelAt(105, 205), 0xFFFF0000u);
+  EXPECT_EQ(h.pixelAt(95, 205), 0xFF000000u);
+  uint64_t version = h.frame().version;
+  EXPECT_EQ(h.pixelAt(105, 205), 0xFFFF0000u);
+  EXPECT_EQ(h.frame().version, version) << "drawn once per frame";
+  red->setPosition(0, 0);
+  h.advanceFrames(1);
+  EXPECT_EQ(h.pixelAt(105, 205), 0xFF000000u);
+  EXPECT_EQ(h.pixelAt(5, 5), 0xFFFF0000u);
+  EXPECT_TRUE(h.saveFrame(h.writablePath("shot.png")));
+  EXPECT_EQ(h.filesWritten().size(), 1u);
+}
+
 // One harness after another: nothing of the first reaches the second.
 TEST(HarnessResetTest, ANewHarnessStartsFromACleanEngine) {
   HarnessOptions o;
