@@ -1,6 +1,6 @@
 #pragma once
-// A frame animation as one action: shows each picture for `delay` seconds, in order;
-// the last picture stays.
+// A frame animation of picture files as one action (the engine's Animate): shows each
+// picture for `delay` seconds, in order; the last picture stays.
 #include <string>
 #include <vector>
 
