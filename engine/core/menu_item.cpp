@@ -52,6 +52,8 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
   if (image) {
     image->setAnchorPoint({0, 0});
     image->setPosition(0, 0);
+    image->setOpacity(getOpacity());
+    image->setColor(getColor());
     addChild(image);
   }
   updateImagesVisibility();
@@ -91,6 +93,20 @@ void MenuItemSprite::unselected() {
 void MenuItemSprite::setEnabled(bool enabled) {
   MenuItem::setEnabled(enabled);
   updateImagesVisibility();
+}
+
+void MenuItemSprite::setOpacity(uint8_t opacity) {
+  MenuItem::setOpacity(opacity);
+  for (Node* n : {normal_, selectedImage_, disabled_}) {
+    if (n) n->setOpacity(opacity);
+  }
+}
+
+void MenuItemSprite::setColor(Color3B color) {
+  MenuItem::setColor(color);
+  for (Node* n : {normal_, selectedImage_, disabled_}) {
+    if (n) n->setColor(color);
+  }
 }
 
 // --- MenuItemImage ---------------------------------------------------------------------

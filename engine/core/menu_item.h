@@ -62,6 +62,9 @@ class MenuItemSprite : public MenuItem {
   void selected() override;
   void unselected() override;
   void setEnabled(bool enabled) override;
+  // The images are the item's picture: opacity and colour go to them as well.
+  void setOpacity(uint8_t opacity) override;
+  void setColor(Color3B color) override;
 
  protected:
   MenuItemSprite() = default;

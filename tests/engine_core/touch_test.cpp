@@ -182,9 +182,13 @@ INSTANTIATE_TEST_SUITE_P(All, MenuPassTest, ::testing::ValuesIn(kPassCases),
 TEST_F(TouchTest, AnItemAtOpacityZeroStillTakesTheTouch) {
   addMenuItem();
   item->setOpacity(0);
-  item->getNormalImage()->setOpacity(0);
+  EXPECT_EQ(item->getNormalImage()->getOpacity(), 0) << "the images are the item's picture";
+  EXPECT_EQ(item->getSelectedImage()->getOpacity(), 0);
   engine().tap({100, 200});
   EXPECT_EQ(activated, std::vector<int>{5});
+  item->setOpacity(150);
+  item->setNormalImage("Box_40x40.png");
+  EXPECT_EQ(item->getNormalImage()->getOpacity(), 150) << "a new picture takes the item's look";
 }
 
 TEST_F(TouchTest, ItemsAreTestedByTheirBoxInTheMenusSpace) {
