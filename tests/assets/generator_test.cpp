@@ -220,7 +220,7 @@ TEST(Sounds, OneShotsStartAndEndSilent) {
     EXPECT_LT(std::fabs(w.samples.back()), 0.01f) << r->name;
     float peak = 0;
     for (float s : w.samples) peak = std::max(peak, std::fabs(s));
-    EXPECT_GT(peak, 0.3f) << r->name << " is too quiet";
+    EXPECT_GT(peak, 0.15f) << r->name << " is too quiet";
     EXPECT_LE(peak, 1.0f) << r->name << " clips";
   }
 }

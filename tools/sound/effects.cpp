@@ -32,8 +32,12 @@ Wave finish(Wave w, float peak = 0.8f) {
   return w;
 }
 
-Wave finishLoop(Wave w, float peak = 0.7f) {
-  normalize(w, peak);
+// The tools' loops play under the girl's voice for as long as the finger moves: they sit
+// a little below the voices (about -17 dB RMS) and all at one level.
+constexpr double kLoopLevelDb = -21;
+
+Wave finishLoop(Wave w) {
+  levelRms(w, kLoopLevelDb);
   return w;
 }
 
@@ -331,10 +335,13 @@ Wave hairTrimmer() {
 Wave razorBuzz() {
   const double length = 1.2;
   Biquad bp = Biquad::bandpass(1500, 0.8);
-  return finish(render(length, [&](double t) {
+  Wave w = render(length, [&](double t) {
     return static_cast<float>(bp(static_cast<float>(buzz(t, 150))) * std::min(1.0, t / 0.05)) *
            tailOff(t, length, 0.25);
-  }));
+  });
+  levelRms(w, kLoopLevelDb);  // the razor is the salon's one tool sound played once
+  fadeEdges(w, 0.004);
+  return w;
 }
 
 Wave hairStraightener() {
@@ -381,7 +388,7 @@ Wave sprayHiss() {
   Biquad hp = Biquad::highpass(4500);
   return finishLoop(renderLoop(length, [&](double t, size_t i) {
     return static_cast<float>(hp(noise[i]) * (0.9 + 0.1 * std::sin(kTau * 12 * t)));
-  }), 0.6f);
+  }));
 }
 
 SoundRecipe once(std::string name, Wave (*make)()) { return {std::move(name), make, false, 96}; }

@@ -106,6 +106,20 @@ void normalize(Wave& w, float peak) {
   if (m > 0) gain(w, peak / m);
 }
 
+void levelRms(Wave& w, double rmsDb, float peakLimit) {
+  double sum = 0;
+  float peak = 0;
+  for (float s : w.samples) {
+    sum += static_cast<double>(s) * s;
+    peak = std::max(peak, std::fabs(s));
+  }
+  if (w.samples.empty() || sum <= 0) return;
+  const double rms = std::sqrt(sum / w.samples.size());
+  double g = std::pow(10.0, rmsDb / 20) / rms;
+  g = std::min(g, static_cast<double>(peakLimit) / peak);
+  gain(w, static_cast<float>(g));
+}
+
 void gain(Wave& w, float g) {
   for (float& s : w.samples) s *= g;
 }

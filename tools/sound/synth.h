@@ -58,6 +58,8 @@ void addAt(Wave& w, double start, double seconds, const std::function<float(doub
            bool wrap = false);
 
 void normalize(Wave& w, float peak);
+// Scales to an RMS level in dB below full scale, keeping the peak at or under peakLimit.
+void levelRms(Wave& w, double rmsDb, float peakLimit = 0.89f);
 void fadeEdges(Wave& w, double seconds);
 void gain(Wave& w, float g);
 // Noise that repeats every n samples, for loops.
