@@ -10,7 +10,19 @@ namespace {
 
 using namespace palette;
 
-void softDot(Canvas& c) { paintSoftGlow(c, c.cx(), c.cy(), c.width() / 2, kWhite); }
+// A round dot with a solid core and a soft rim, so that even tiny powder specks show.
+void softDot(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double r = c.width() / 2;
+  circle(cr, c.cx(), c.cy(), r);
+  cairo_pattern_t* p = cairo_pattern_create_radial(c.cx(), c.cy(), 0, c.cx(), c.cy(), r);
+  addStop(p, 0, kWhite);
+  addStop(p, 0.45, withAlpha(kWhite, 0.95));
+  addStop(p, 1, withAlpha(kWhite, 0));
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
 
 void snowflake(Canvas& c) {
   cairo_t* cr = c.cr();
