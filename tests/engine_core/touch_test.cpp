@@ -1,6 +1,7 @@
 // Touch and back-key delivery: layers observe every touch no menu takes; menus take and
 // swallow touches that begin on an enabled visible item and activate it on the end.
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/engine_core/core_test_support.h"
@@ -257,6 +258,21 @@ TEST_F(TouchTest, AStretchedWindowMapsPixelsToDesignPoints) {
   d.queueTouch(TouchPhase::Began, 0, {300, 1024});
   engine().advanceFrames(1);
   EXPECT_EQ(events, std::vector<std::string>{"L began 0 (150,0)"});
+}
+
+TEST_F(TouchTest, TouchesQueuedFromAnotherThreadArriveInOrder) {
+  std::thread host([this] {
+    for (int i = 0; i < 50; ++i) {
+      engine().director().queueTouch(TouchPhase::Began, i, {float(i), 1024});
+      engine().director().queueTouch(TouchPhase::Ended, i, {float(i), 1024});
+    }
+  });
+  for (int frame = 0; frame < 20; ++frame) engine().advanceFrames(1);
+  host.join();
+  engine().advanceFrames(1);
+  ASSERT_EQ(events.size(), 100u);
+  EXPECT_EQ(events.front(), "L began 0 (0,0)");
+  EXPECT_EQ(events.back(), "L ended 49 (49,0)");
 }
 
 }  // namespace
