@@ -115,6 +115,7 @@ struct Item {
   __m256i rampX, rampY;   // lane k: k steps
   __m256i stepX, stepY;   // eight steps
   PaintVec paint;
+  const uint32_t* targetEnd;  // one past the target's last pixel
 };
 
 ZR_AVX2_INLINE __m256i ramp(int32_t step) {
@@ -133,7 +134,8 @@ ZR_AVX2_INLINE Item itemOf(const BilinearJob& job) {
           ramp(dsy),
           _mm256_set1_epi32(static_cast<int>(8u * static_cast<uint32_t>(dsx))),
           _mm256_set1_epi32(static_cast<int>(8u * static_cast<uint32_t>(dsy))),
-          paintVec(job.paint)};
+          paintVec(job.paint),
+          job.target.pixels + static_cast<size_t>(job.target.width) * job.target.height};
 }
 
 // First pass over a run: for eight samples at (sx, sy), the offsets of their
@@ -189,11 +191,20 @@ ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0
     _mm256_storeu_si256(d, sample8<B>(c, off + 8 * b, w[b], _mm256_loadu_si256(d)));
   }
   if (full < blocks) {
-    // The spare lanes sample clamped, harmless pixels and are not stored.
+    // The spare lanes sample clamped, harmless pixels; the pixels they cover are put
+    // back as they were. A whole-vector load, blend and store costs far less than a
+    // masked store (which takes as long as a few blocks), where the vector stays
+    // inside the target.
     const __m256i mask = tailMask(n - 8 * full);
-    int* d = reinterpret_cast<int*>(dst + 8 * full);
-    _mm256_maskstore_epi32(d, mask,
-                           sample8<B>(c, off + 8 * full, w[full], _mm256_maskload_epi32(d, mask)));
+    uint32_t* d = dst + 8 * full;
+    if (d + 8 <= c.targetEnd) {
+      const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+      const __m256i out = sample8<B>(c, off + 8 * full, w[full], old);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(old, out, mask));
+    } else {
+      int* di = reinterpret_cast<int*>(d);
+      _mm256_maskstore_epi32(di, mask, sample8<B>(c, off + 8 * full, w[full], _mm256_maskload_epi32(di, mask)));
+    }
   }
 }
 
