@@ -1,0 +1,79 @@
+#pragma once
+// The spa's state record: what the tools, the stations and the strip share while the
+// scene lives. Everything starts at zero or false; nothing of it outlives the scene.
+#include <array>
+
+#include "engine/base/geometry.h"
+#include "engine/sound/audio.h"
+
+// The celebration events, each played once per scene (paging re-arms a few).
+enum class SpaEvent {
+  SoapFoam,
+  SoapWash,
+  Towel1,
+  Towel2,
+  Towel3,
+  Towel4,
+  Towel5,
+  Towel6,
+  Mask1Applied,
+  Mask2Applied,
+  Mask3Applied,
+  Mask1Wash,
+  Mask2Wash,
+  Mask3Wash,
+  CucumberWash,
+  Pimples,
+  Marks,
+  EyePatches,
+  Eyebrows,
+  Cucumbers,
+  Steam,
+  NoseStrip,
+  Powder,
+  Count
+};
+inline constexpr int kSpaEventCount = static_cast<int>(SpaEvent::Count);
+
+inline constexpr int kStationCount = 9;
+inline constexpr int kCheckPointCount = 29;
+inline constexpr int kPowderPointCount = 10;
+
+struct SpaState {
+  zr::Vec2 touchPoint;  // last touch, in the scene layer's space
+  int toolId = 0;       // tool picked by the last touch start
+  int pageIndex = 0;    // tool-strip page 0..8
+
+  // A tool of that kind is in the hand.
+  bool soapDrag = false, showerDrag = false, towelDrag = false;
+  bool mask1Drag = false, mask2Drag = false, mask3Drag = false;
+  bool pimpleDrag = false, budDrag = false, patchDrag = false, tweezerDrag = false;
+  bool cucumberDrag = false, steamerDrag = false, stripDrag = false, powderDrag = false;
+
+  std::array<int, kStationCount> stationState{};
+  std::array<bool, kStationCount> stationDone{};
+  std::array<bool, kSpaEventCount> celebrated{};
+
+  bool loopSoundOn = false;        // a rubbing sound is playing
+  zr::EffectId loopSoundId = 0;    // the rubbing sound (or a sound played directly)
+  zr::EffectId showerSoundId = 0;  // the looping shower
+  zr::EffectId praiseSoundId = 0;  // the last compliment
+
+  bool soapFinished = false;  // the foam is full in this round (paging clears it)
+  bool soapApplied = false;   // the foam has been full at least once
+  bool showerBlocked = false;  // a wash has just finished; the shower does nothing
+  std::array<bool, 3> maskApplied{};  // revealed and waiting for its wash
+  bool needSnapshot = false;
+  std::array<bool, kCheckPointCount> checkHit{};
+
+  bool pimplesDone = false, budDone = false, browsDone = false;
+  int patchCount = 0, lastPatchSide = 0;  // side 1 left, 2 right
+  bool leftPatchOn = false, rightPatchOn = false;
+  bool leftCucumberOn = false, rightCucumberOn = false, bothCucumbersOn = false;
+  int _steamCNT = 0;  // steam moves counted in the current drag
+  bool steamDone = false, steamOnce = false;
+  bool stripPlaced = false, stripDone = false;
+  std::array<bool, kPowderPointCount> powderHit{};
+  bool glowDone = false;
+  bool rightArrowUsed = false;  // since the strip was last on page 0
+};
