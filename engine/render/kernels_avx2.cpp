@@ -4,6 +4,8 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
+#include <algorithm>
+
 #include "engine/render/span_runs.h"
 
 #define ZR_AVX2 __attribute__((target("avx2")))
@@ -242,8 +244,15 @@ ZR_AVX2_INLINE __m256i load8(const uint32_t* p, __m256i mask) {
   return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
 }
 
+// Where whole-vector loads and stores may reach: one past the target's last pixel
+// and one past the source's last row.
+struct Ends {
+  const uint32_t* target;
+  const uint32_t* source;
+};
+
 template <BlendFunc B, bool Lerp>
-ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r) {
+ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r, const Ends& ends) {
   const __m256i w0 = _mm256_set1_epi16(static_cast<short>(r.w0));
   const __m256i w1 = _mm256_set1_epi16(static_cast<short>(r.w1));
   int i = 0;
@@ -253,8 +262,17 @@ ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.dst + i),
                         rows8<B, Lerp>(a, b, w0, w1, load8(r.dst + i), pv));
   }
-  if (i < r.count) {
-    const __m256i mask = tailMask(r.count - i);
+  if (i == r.count) return;
+  const __m256i mask = tailMask(r.count - i);
+  const uint32_t* lastRead = std::max(r.row0, Lerp ? r.row1 : r.row0) + i + 8;
+  if (r.dst + i + 8 <= ends.target && lastRead <= ends.source) {
+    // As in bilinearRun: a blended whole-vector store is far cheaper than a masked one.
+    const __m256i a = load8(r.row0 + i);
+    const __m256i b = Lerp ? load8(r.row1 + i) : a;
+    const __m256i old = load8(r.dst + i);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.dst + i),
+                        _mm256_blendv_epi8(old, rows8<B, Lerp>(a, b, w0, w1, old, pv), mask));
+  } else {
     const __m256i a = load8(r.row0 + i, mask);
     const __m256i b = Lerp ? load8(r.row1 + i, mask) : a;
     _mm256_maskstore_epi32(reinterpret_cast<int*>(r.dst + i), mask,
@@ -265,11 +283,13 @@ ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r) {
 template <BlendFunc B>
 ZR_AVX2 void rowsItem(const RowsJob& job) {
   const PaintVec pv = paintVec(job.paint);
-  forEachRowRun(job, [&pv](const RowRun& r) ZR_AVX2 {
+  const Ends ends{job.target.pixels + static_cast<size_t>(job.target.width) * job.target.height,
+                  job.src.pixels + static_cast<size_t>(job.src.height - 1) * job.src.stride + job.src.width};
+  forEachRowRun(job, [&pv, &ends](const RowRun& r) ZR_AVX2 {
     if (r.row1) {
-      rowsRun<B, true>(pv, r);
+      rowsRun<B, true>(pv, r, ends);
     } else {
-      rowsRun<B, false>(pv, r);
+      rowsRun<B, false>(pv, r, ends);
     }
   });
 }

@@ -68,6 +68,10 @@ const Case kCases[] = {
      7, 5, 13, 9},
     {"frame_whole", place(4, 44, 0, 1, 1), kTint, 255, BlendFunc::Normal, Path::Rows, 20, 11, 9, 17},
     {"edge_straddling", place(-15, 60, 95, 2, 2), kTint, 255, BlendFunc::Normal, Path::Bilinear},
+    // Runs ending in the target's last pixels, where vector loads and stores must not
+    // reach past the picture.
+    {"last_pixels_turned", place(70, -12, 15, 1.1f, 1.1f), kTint, 255, BlendFunc::Normal, Path::Bilinear},
+    {"last_pixels_rows", place(59, -25, 0, 1, 1), kTint, 255, BlendFunc::Erase, Path::Rows},
 };
 
 void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
