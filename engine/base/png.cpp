@@ -17,6 +17,23 @@ namespace {
 // comes close, and a corrupt header must not ask for gigabytes.
 constexpr uint64_t kMaxPixels = 8192ull * 8192ull;
 
+// Deflate packs at most 1032 bytes into one, so a file cannot hold more pixel data
+// than about 1032 times its own size.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+// The fewest pixel bytes the header (the IHDR chunk, first after the signature)
+// promises: width x height x bits per pixel, filter bytes left out.
+uint64_t promisedPixelBytes(const uint8_t* data, size_t size) {
+  if (size < 26) return 0;
+  auto be32 = [data](size_t at) {
+    return (uint64_t{data[at]} << 24) | (uint64_t{data[at + 1]} << 16) | (uint64_t{data[at + 2]} << 8) |
+           data[at + 3];
+  };
+  const uint64_t depth = data[24], type = data[25];
+  const uint64_t channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
+  return (be32(16) * be32(20) * depth * channels + 7) / 8;
+}
+
 void premultiply(Image& img) {
   for (auto& p : img.pixels) {
     uint32_t a = alphaOf(p);
@@ -59,6 +76,13 @@ ImagePtr decodePng(const uint8_t* data, size_t size, std::string* error) {
   if (img.width == 0 || img.height == 0 ||
       static_cast<uint64_t>(img.width) * img.height > kMaxPixels) {
     if (error) *error = "picture too large";
+    png_image_free(&img);
+    return nullptr;
+  }
+  // A header promising more pixels than the file can hold is a truncated or forged
+  // file: refuse it before allocating the picture (up to 256 MiB for a few bytes).
+  if (promisedPixelBytes(data, size) > kMaxDeflateRatio * size + 1024) {
+    if (error) *error = "truncated picture: the header promises more pixels than the file holds";
     png_image_free(&img);
     return nullptr;
   }
