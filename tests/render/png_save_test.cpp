@@ -114,6 +114,42 @@ TEST(SavePicture, WithoutAlphaIsOpaqueAndShowsThePictureOverBlack) {
   }
 }
 
+// The CRC-32 of PNG chunks (bitwise; these are a few bytes).
+uint32_t crc32Of(const uint8_t* p, size_t n) {
+  uint32_t c = 0xffffffffu;
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1)));
+  }
+  return ~c;
+}
+
+// A few bytes claiming an 8192 x 8192 picture are refused before the decoder
+// allocates 256 MiB for it; a real picture that compresses as well as any can
+// (one flat colour) still loads.
+TEST(DecodePng, RefusesHeadersPromisingMoreThanTheFileHolds) {
+  std::vector<uint8_t> png;
+  std::string error;
+  ASSERT_TRUE(encodePng(Image(8, 8, 0xff336699), true, png, &error));
+  // The IHDR's width and height, right after the signature and the chunk header.
+  std::vector<uint8_t> forged = png;
+  for (int at : {16, 20}) {
+    forged[at] = 0;
+    forged[at + 1] = 0;
+    forged[at + 2] = 0x20;
+    forged[at + 3] = 0;
+  }
+  // The chunk's CRC must still match, or libpng refuses it earlier for that reason.
+  const uint32_t crc = crc32Of(forged.data() + 12, 17);
+  for (int k = 0; k < 4; ++k) forged[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+  EXPECT_FALSE(decodePng(forged.data(), forged.size(), &error));
+  EXPECT_NE(error.find("truncated"), std::string::npos) << error;
+  ASSERT_TRUE(encodePng(Image(2048, 2048, 0xff336699), true, png, &error));
+  const ImagePtr flat = decodePng(png.data(), png.size(), &error);
+  ASSERT_TRUE(flat) << error << " (" << png.size() << " bytes)";
+  EXPECT_EQ(flat->pixels[2048 * 2048 - 1], 0xff336699u);
+}
+
 // Captures log lines for the length of a test.
 class LogCapture {
  public:
