@@ -17,6 +17,26 @@ namespace {
 // comes close, and a corrupt header must not ask for gigabytes.
 constexpr uint64_t kMaxPixels = 8192ull * 8192ull;
 
+uint32_t be32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// True when no chunk claims more bytes than the file has left. libpng allocates a
+// text or profile chunk's whole claimed length (up to 2 GiB) before reading it, so
+// a forged length in a file of a hundred bytes would cost that much memory.
+bool chunksFitInFile(const uint8_t* data, size_t size) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return true;  // libpng says why
+  size_t at = 8;
+  while (size - at >= 12) {
+    const uint32_t length = be32(data + at);
+    if (length > size - at - 12) return false;
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return true;
+}
+
 // Deflate packs at most 1032 bytes into one, so a file cannot hold more pixel data
 // than about 1032 times its own size.
 constexpr uint64_t kMaxDeflateRatio = 1032;
@@ -25,13 +45,9 @@ constexpr uint64_t kMaxDeflateRatio = 1032;
 // promises: width x height x bits per pixel, filter bytes left out.
 uint64_t promisedPixelBytes(const uint8_t* data, size_t size) {
   if (size < 26) return 0;
-  auto be32 = [data](size_t at) {
-    return (uint64_t{data[at]} << 24) | (uint64_t{data[at + 1]} << 16) | (uint64_t{data[at + 2]} << 8) |
-           data[at + 3];
-  };
   const uint64_t depth = data[24], type = data[25];
   const uint64_t channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
-  return (be32(16) * be32(20) * depth * channels + 7) / 8;
+  return (uint64_t{be32(data + 16)} * be32(data + 20) * depth * channels + 7) / 8;
 }
 
 void premultiply(Image& img) {
@@ -65,6 +81,10 @@ void onPngWarning(png_structp, png_const_charp) {}
 }  // namespace
 
 ImagePtr decodePng(const uint8_t* data, size_t size, std::string* error) {
+  if (data && !chunksFitInFile(data, size)) {
+    if (error) *error = "truncated picture: a chunk is longer than the rest of the file";
+    return nullptr;
+  }
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
