@@ -150,6 +150,18 @@ TEST(DecodePng, RefusesHeadersPromisingMoreThanTheFileHolds) {
   EXPECT_EQ(flat->pixels[2048 * 2048 - 1], 0xff336699u);
 }
 
+// A text chunk claiming 2 GiB in a file of a hundred bytes (found by the fuzzer):
+// libpng would allocate the claimed length before finding the file too short.
+TEST(DecodePng, RefusesChunksLongerThanTheFile) {
+  std::vector<uint8_t> png;
+  std::string error;
+  ASSERT_TRUE(encodePng(Image(4, 2, 0xff102030), true, png, &error));
+  const uint8_t forged[] = {0x7e, 0x00, 0x00, 0x00, 'i', 'T', 'X', 't', 'a', 'b', 'c'};
+  png.insert(png.begin() + 33, std::begin(forged), std::end(forged));  // after IHDR
+  EXPECT_FALSE(decodePng(png.data(), png.size(), &error));
+  EXPECT_NE(error.find("truncated"), std::string::npos) << error;
+}
+
 // Captures log lines for the length of a test.
 class LogCapture {
  public:
