@@ -197,7 +197,10 @@ void SpaView::movePatch() {
     placePatch(2);
 }
 
+// A piece put on the face first stops what paging left running on it (the slide away of
+// the last round's piece), or that slide would carry the new piece off the face.
 void SpaView::placePatch(int side) {
+  face_.placedPatch[side - 1]->stopAllActions();
   st_.lastPatchSide = side;
   (side == 1 ? st_.leftPatchOn : st_.rightPatchOn) = true;
   st_.patchCount = st_.patchCount == 0 ? 1 : 2;
@@ -299,6 +302,7 @@ void SpaView::placeCucumber(int side) {
   st_.cucumberDrag = false;
   hand_.cucumber->setVisible(false);
   zr::Sprite* placed = face_.placedCucumber[side];
+  placed->stopAllActions();
   placed->setPosition(face_.eyeBall[side]->getPosition());
   placed->setVisible(true);
   hideAndStopDrops();
