@@ -37,18 +37,27 @@ void SpaView::clearRenderTexture() {
 
 // One stamp per point of path length from the current point back towards the previous
 // one, all inside one begin and end. The stamps land at canvas point C + (-90, 160).
+//
+// The eraser's picture is a round brush, so a turned stamp clears exactly what an
+// unturned one does; the stamps are drawn unturned (the renderer's fast path, four times
+// quicker on a long stroke) and the eraser gets its turn back for the check points, whose
+// test depends on its box.
 void SpaView::stampAlong(zr::Vec2 current, zr::Vec2 previous) {
   const float n = current.distance(previous);
   if (n <= 1) return;
   const zr::Vec2 offset = designPoint(spa::kEraserGrip.x, spa::kEraserGrip.y);
   const int count = static_cast<int>(n);
+  zr::Sprite* eraser = hand_.eraser;
+  const float turn = eraser->getRotation();
+  eraser->setRotation(0);
   zr::RenderTexture* canvas = face_.canvas;
   canvas->begin();
   for (int i = 0; i < count; ++i) {
-    hand_.eraser->setPosition(current + (previous - current) * (static_cast<float>(i) / n) + offset);
-    canvas->visit(hand_.eraser);
+    eraser->setPosition(current + (previous - current) * (static_cast<float>(i) / n) + offset);
+    canvas->visit(eraser);
   }
   canvas->end();
+  eraser->setRotation(turn);
   stamps_ += count;
 }
 

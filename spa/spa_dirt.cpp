@@ -56,12 +56,12 @@ void SpaView::setAllDirt() {
   // In the hand: the soap and its bubbles, the shower, its hit sprite and its water.
   hand_.soap = addHandPicture("SpaV_Tool1_Soap2.png", 0);
   hand_.soap->setVisible(false);
-  hand_.bubbles = spa::addStoppedParticles(this, "bubbleParticle.plist", 52);
+  hand_.bubbles = spa::addParticles(this, "bubbleParticle.plist", 52);
   hand_.shower = addHandPicture("SpaV_Move_Shower.png", 0);
   hand_.shower->setVisible(false);
   hand_.showerHit = addHandPicture("DummyForShower.png", 60);
   hand_.showerHit->setAnchorPoint({0.5f, 0.8f});
   hand_.showerHit->setRotation(45);
   hand_.showerHit->setOpacity(0);
-  hand_.showerWater = spa::addStoppedParticles(this, "shower_view1_particle.plist", 60);
+  hand_.showerWater = spa::addParticles(this, "shower_view1_particle.plist", 60);
 }

@@ -31,9 +31,9 @@ zr::Sprite* SpaView::addMarker(zr::Node* parent, int z, zr::Vec2 at) {
   return marker;
 }
 
-zr::ParticleSystem* spa::addStoppedParticles(zr::Node* parent, const char* file, int z) {
+zr::ParticleSystem* spa::addParticles(zr::Node* parent, const char* file, int z, bool running) {
   auto* particles = zr::ParticleSystem::create(file);
-  particles->stopSystem();
+  if (!running) particles->stopSystem();
   park(particles);
   parent->addChild(particles, z);
   return particles;
@@ -76,11 +76,12 @@ void SpaView::setMovableTools() {
   hand_.tweezers->setVisible(false);
   hand_.steamer = addHandPicture("SpaV_Move5_Stemer_in_Use.png", 60);
   hand_.steamer->setVisible(false);
-  hand_.steam = spa::addStoppedParticles(this, "steamSp.plist", 59);
+  // The steam and the powder keep emitting, off-screen until a tool brings them over.
+  hand_.steam = spa::addParticles(this, "steamSp.plist", 59, true);
   hand_.strip = addHandPicture("SpaV_Move5_Object.png", 60);
   hand_.strip->setVisible(false);
   hand_.stripTarget = addMarker(this, 50, spa::kStripTarget);
   hand_.powderBrush = addHandPicture("SpaV_Move6_Brush.png", 60);
   hand_.powderBrush->setVisible(false);
-  hand_.powder = spa::addStoppedParticles(this, "hairoilparticle1.plist", 59);
+  hand_.powder = spa::addParticles(this, "hairoilparticle1.plist", 59, true);
 }

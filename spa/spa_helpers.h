@@ -20,7 +20,8 @@ inline void hideAndPark(zr::Node* node) {
 // Scale to 1.1 in 0.5 s, back to 1.0 in 0.5 s, forever.
 void pulse(zr::Node* node);
 
-// A particle system from its file, stopped and off-screen, added to `parent` at z.
-zr::ParticleSystem* addStoppedParticles(zr::Node* parent, const char* file, int z);
+// A particle system from its file, off-screen, added to `parent` at z; stopped unless
+// `running`.
+zr::ParticleSystem* addParticles(zr::Node* parent, const char* file, int z, bool running = false);
 
 }  // namespace spa

@@ -478,7 +478,8 @@ void paintNoseStrip(Canvas& c) {
 }
 
 // The hit pictures: a round brush that clears the mask canvas (opaque in the middle,
-// soft at the rim) and the shower's spray column. Neither is seen on screen.
+// soft at the rim; round, so the game may stamp it unturned whatever its turn) and the
+// shower's spray column. Neither is seen on screen.
 void paintEraser(Canvas& c) {
   cairo_t* cr = c.cr();
   cairo_pattern_t* p = cairo_pattern_create_radial(c.cx(), c.cy(), 0, c.cx(), c.cy(), c.width() / 2);
