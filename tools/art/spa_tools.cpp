@@ -262,14 +262,22 @@ void patch(Canvas& c, double cx, double cy) {
   paintSparkle(c, cx + 24, cy + 4, 5, kWhite);
 }
 
+// Tweezers: two silver arms joined at (hx, hy), their tips at (tx, ty), apart when open,
+// with a pink grip on each arm.
 void tweezers(Canvas& c, double tx, double ty, double hx, double hy, bool open) {
-  const double a = std::atan2(hy - ty, hx - tx), spread = open ? 0.12 : 0.02;
-  const double len = std::hypot(hx - tx, hy - ty);
+  cairo_t* cr = c.cr();
+  const double a = std::atan2(ty - hy, tx - hx), len = std::hypot(tx - hx, ty - hy);
+  const double spread = open ? 0.09 : 0.025;
   for (int side : {-1, 1}) {
     const double b = a + side * spread;
-    stick(c, hx, hy, hx - std::cos(b) * len, hy - std::sin(b) * len, 8, kSilver);
+    const double ex = hx + std::cos(b) * len, ey = hy + std::sin(b) * len;
+    stick(c, hx, hy, ex, ey, 9, kSilver);
+    const double g0 = 0.35, g1 = 0.65;
+    cairo_move_to(cr, hx + (ex - hx) * g0, hy + (ey - hy) * g0);
+    cairo_line_to(cr, hx + (ex - hx) * g1, hy + (ey - hy) * g1);
+    c.stroke(kHotPink, 7);
   }
-  circle(c.cr(), hx, hy, 7);
+  circle(cr, hx, hy, 8);
   c.fillOutlined(kSilver);
 }
 
