@@ -11,13 +11,13 @@
 #include "shell/analytics_settings.h"
 #include "shell/game_state.h"
 
-// Until the generated pictures cover every screen, a missing picture shows as a
-// placeholder instead of failing the test.
-inline constexpr bool kStrictPictures = false;
+// A missing picture fails the test (the generated assets cover every screen).
+inline constexpr bool kStrictPictures = true;
 
 class GameTest : public zr::EngineTest {
  protected:
-  GameTest() : zr::EngineTest(zr::HarnessOptions{}, kStrictPictures) {}
+  explicit GameTest(bool strictPictures = kStrictPictures)
+      : zr::EngineTest(zr::HarnessOptions{}, strictPictures) {}
 
   void SetUp() override {
     restoreInitialGameState();
