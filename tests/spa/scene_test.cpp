@@ -135,4 +135,18 @@ TEST_F(SpaSceneTest, AComplimentCutsOffThePreviousOne) {
   EXPECT_EQ(engine().audio().effectsPlayed().back(), "WONDERFUL .mp3");
 }
 
+// A touch the platform cancels (the window lost the pointer) puts the tool back as a
+// lift would; it does not stay in the hand with no finger on it.
+TEST_F(SpaSceneTest, ACancelledTouchPutsTheToolBack) {
+  engine().touchDown(onStrip(spa::kSoapRest, 0));
+  rubAround(onScreen(spa::kFoam[0].position) - zr::Vec2(0, 60), 4);
+  ASSERT_TRUE(st().soapDrag);
+  engine().touchCancel({338, 600});
+  EXPECT_FALSE(st().soapDrag);
+  EXPECT_FALSE(hand().soap->isVisible());
+  EXPECT_EQ(strip().soap[1]->getOpacity(), 255);
+  engine().touchMove({338, 600});
+  EXPECT_EQ(face().foam[0]->getOpacity(), 20);  // the next move soaps nothing
+}
+
 }  // namespace
