@@ -9,6 +9,7 @@
 #include "engine/core/menu_item.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
+#include "engine/core/touch.h"
 #include "menus/setting_panel.h"
 #include "shell/design_scale.h"
 #include "shell/game_audio.h"
@@ -106,7 +107,7 @@ void SpaView::update(float) {
   if (celebration()) celebration()->ResetParticle(true, spa::kCentre, 1.0f, true);
   playVoice(kGlowVoice);
   if (settingPanel()) {
-    if (zr::Node* next = settingPanel()->button(kNextButtonTag)) {
+    if (zr::Node* next = settingPanel()->button(SettingPanel::kNext)) {
       const float s = meanScale();
       next->runAction(zr::RepeatForever::create(zr::Sequence::create(
           {zr::ScaleTo::create(0.5f, 1.1f * s), zr::ScaleTo::create(0.5f, 1.0f * s)})));
@@ -130,7 +131,15 @@ void SpaView::showPanel() {
   if (settingPanel()) settingPanel()->ShowSettingPanel();
 }
 
+// The spa follows one finger at a time: a second finger put down while one works would
+// otherwise pick a second tool, and its moves and lift would drive the first.
+bool SpaView::followsTouch(const zr::TouchList& touches) const {
+  return !touches.empty() && touches.front()->getId() == finger_;
+}
+
 void SpaView::onTouchesBegan(const zr::TouchList& touches) {
+  if (touches.empty() || finger_ != kNoFinger) return;
+  finger_ = touches.front()->getId();
   ActivityScene::onTouchesBegan(touches);
   st_.touchPoint = touchPoint(touches);
   previousTouch_ = st_.touchPoint;
@@ -139,6 +148,7 @@ void SpaView::onTouchesBegan(const zr::TouchList& touches) {
 }
 
 void SpaView::onTouchesMoved(const zr::TouchList& touches) {
+  if (!followsTouch(touches)) return;
   ActivityScene::onTouchesMoved(touches);
   previousTouch_ = st_.touchPoint;
   st_.touchPoint = touchPoint(touches);
@@ -160,6 +170,8 @@ void SpaView::onTouchesMoved(const zr::TouchList& touches) {
 }
 
 void SpaView::onTouchesEnded(const zr::TouchList& touches) {
+  if (!followsTouch(touches)) return;
+  finger_ = kNoFinger;
   st_.touchPoint = touchPoint(touches);
   showPanel();
   setIsSFX();

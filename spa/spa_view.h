@@ -8,9 +8,11 @@
 // spa_canvas.cpp (the mask canvas, its snapshot and the eraser's stamps), spa_hand.cpp
 // (the tools that follow the finger), spa_strip.cpp (the strip, paging and the start
 // hint), spa_tools.cpp (picking a tool), spa_rub.cpp (what each tool does while it
-// moves), spa_wash.cpp (the shower, its washes and the water drops), spa_stations.cpp
-// (lifting the finger, the timed completions, stations and celebrations) and
-// spa_sounds.cpp (the rubbing-sound guard and the compliment table).
+// moves), spa_wash.cpp (the shower, its washes, the water drops and the towel),
+// spa_stations.cpp (lifting the finger, the timed completions, stations and
+// celebrations) and spa_sounds.cpp (the rubbing-sound guard and the compliment table).
+//
+// The spa follows one finger at a time.
 #include "menus/activity_scene.h"
 #include "spa/spa_nodes.h"
 #include "spa/spa_state.h"
@@ -80,7 +82,6 @@ class SpaView : public ActivityScene {
 
   static constexpr const char* kStartVoice = "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3";
   static constexpr const char* kGlowVoice = "MY FACE IS GLOWING NOW .mp3";
-  static constexpr int kNextButtonTag = 1006;
 
  private:
   enum class Rub { Soap, Towel, Mask1, Mask2, Mask3, Tweezers, Steamer, Powder };
@@ -111,7 +112,6 @@ class SpaView : public ActivityScene {
   void pickPowder();
   // spa_rub.cpp
   void moveSoap();
-  void moveTowel();
   void moveMaskBrush(int n);
   void movePimpleRemover();
   void moveBud();
@@ -126,6 +126,7 @@ class SpaView : public ActivityScene {
   void pluckHair(zr::Sprite* hair, int side);
   // spa_wash.cpp
   void moveShower();
+  void moveTowel();
   void soapWash();
   void maskWash();
   void finishMaskWash();
@@ -159,6 +160,7 @@ class SpaView : public ActivityScene {
 
   // Points of the current move: T in the scene layer, F the same in the face layer.
   zr::Vec2 toFace(zr::Vec2 scenePoint) const;
+  bool followsTouch(const zr::TouchList& touches) const;
   zr::Vec2 grip(zr::Vec2 offset) const;  // T + offset
   void hidePanel();
   void showPanel();
@@ -170,6 +172,8 @@ class SpaView : public ActivityScene {
   // Runs the timed sound sequences of the eye patches and the nose strip. They are kept
   // off the scene layer because every blink stops all of the layer's own actions.
   zr::Node* sequencer_ = nullptr;
+  static constexpr int kNoFinger = -1;
+  int finger_ = kNoFinger;  // the touch the spa follows, if any
   zr::Vec2 previousTouch_;  // the touch point before the current move
   long stamps_ = 0;
 };

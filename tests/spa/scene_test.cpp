@@ -149,4 +149,25 @@ TEST_F(SpaSceneTest, ACancelledTouchPutsTheToolBack) {
   EXPECT_EQ(face().foam[0]->getOpacity(), 20);  // the next move soaps nothing
 }
 
+// A second finger while one works picks nothing, moves nothing and ends nothing.
+TEST_F(SpaSceneTest, TheSpaFollowsOneFingerAtATime) {
+  const zr::Vec2 soapOnPatch = onScreen(spa::kFoam[0].position) - zr::Vec2(0, 60);
+  engine().touchDown(onStrip(spa::kSoapRest, 0), 0);
+  engine().touchMove(soapOnPatch, 0);
+  engine().touchDown(onStrip(spa::kPanelShowers[0], 0), 1);
+  EXPECT_FALSE(st().showerDrag);
+  engine().touchMove({600, 300}, 1);
+  EXPECT_EQ(hand().soap->getPosition(), soapOnPatch + zr::Vec2(0, 60));
+  engine().touchUp({600, 300}, 1);
+  EXPECT_TRUE(st().soapDrag);
+  engine().touchMove(soapOnPatch + zr::Vec2(1, 0), 0);
+  EXPECT_EQ(face().foam[0]->getOpacity(), 10);
+  engine().touchUp(soapOnPatch, 0);
+  EXPECT_FALSE(st().soapDrag);
+  // With the first finger gone, the next touch picks again.
+  engine().touchDown(onStrip(spa::kPanelShowers[0], 0), 1);
+  EXPECT_TRUE(st().showerDrag);
+  engine().touchUp({384, 300}, 1);
+}
+
 }  // namespace
