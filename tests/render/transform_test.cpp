@@ -172,6 +172,34 @@ TEST(TransformRandom, EveryLevelMatchesTheFormulaAndEachOther) {
   }
 }
 
+// Placements far from the usual: huge and tiny scales, positions far outside with a
+// corner reaching in, near-flat shears. Nothing may read or write outside the
+// pictures (the sanitizer runs watch this), and the formula still holds.
+TEST(TransformExtreme, FarPlacementsStayInsideAndMatch) {
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<float> u(0, 1);
+  const Image pic = test::noisePicture(19, 13, 8);
+  for (int n = 0; n < 200; ++n) {
+    const float sx = std::pow(10.0f, u(rng) * 6 - 3), sy = std::pow(10.0f, u(rng) * 6 - 3);
+    const float turn = u(rng) * 360;
+    // Anchored so that the picture's centre lands near the target.
+    const Vec2 at{u(rng) * 140 - 20, u(rng) * 120 - 20};
+    Affine t = place(at.x, at.y, turn, sx, sy) * Affine::translation(-9.5f, -6.5f);
+    if (n % 10 == 0) t = Affine{1, 0.0001f, 3000, 1, -1500 + u(rng) * 100, 5};  // a near-flat shear
+    Case c{"extreme", t, kTint, 200, static_cast<BlendFunc>(n % 3), Path::Bilinear};
+    const DrawItem item = itemFor(c, pic);
+    Image want = background();
+    test::drawReference(want, item);
+    for (const Mode& mode : kModes) {
+      if (!mode.spanBlitter || !simdLevelSupported(mode.level)) continue;
+      Image got = background();
+      PixmanCanvas(got, optionsFor(mode)).draw(item);
+      ASSERT_LE(test::maxDifference(got, want), 1)
+          << "placement " << n << " at " << mode.name << ": " << test::firstDifference(got, want, 1);
+    }
+  }
+}
+
 // A frame of a sheet draws exactly as the same pixels as a picture of their own:
 // nothing of the neighbouring frames bleeds in, even where bilinear sampling reaches
 // past the frame's edge.
