@@ -1,5 +1,9 @@
 #include "engine/render/pixman_paths.h"
 
+#include <cmath>
+
+#include "engine/base/log.h"
+
 namespace zr::render {
 namespace {
 
@@ -42,6 +46,15 @@ void compositeMapped(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
   // pixel centres sit at + 0.5: u = sx + 0.5 with sx from the mapping at (i, j).
   const double cx = m.sx0 + 0.5 - 0.5 * (m.dsxdi + m.dsxdj);
   const double cy = m.sy0 + 0.5 - 0.5 * (m.dsydi + m.dsydj);
+  // pixman's matrix is 16.16 fixed point: beyond +-32767 it cannot say where to read.
+  for (double v : {m.dsxdi, m.dsxdj, cx, m.dsydi, m.dsydj, cy}) {
+    if (!(std::abs(v) < 32767)) {
+      static bool logged = false;
+      if (!logged) log("renderer: a transform beyond pixman's range was not drawn");
+      logged = true;
+      return;
+    }
+  }
   pixman_transform_t xf;
   pixman_transform_init_identity(&xf);
   xf.matrix[0][0] = pixman_double_to_fixed(m.dsxdi);

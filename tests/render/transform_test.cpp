@@ -191,9 +191,12 @@ TEST(TransformExtreme, FarPlacementsStayInsideAndMatch) {
     Image want = background();
     test::drawReference(want, item);
     for (const Mode& mode : kModes) {
-      if (!mode.spanBlitter || !simdLevelSupported(mode.level)) continue;
+      if (!simdLevelSupported(mode.level)) continue;
       Image got = background();
       PixmanCanvas(got, optionsFor(mode)).draw(item);
+      // pixman alone only has to survive these: its 16.16 matrix and its own edge
+      // handling at thousandfold scales are not held to the formula.
+      if (!mode.spanBlitter) continue;
       ASSERT_LE(test::maxDifference(got, want), 1)
           << "placement " << n << " at " << mode.name << ": " << test::firstDifference(got, want, 1);
     }
