@@ -1,5 +1,6 @@
 #include "engine/render/pixman_paths.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -49,9 +50,8 @@ void compositeMapped(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
   // pixman's matrix is 16.16 fixed point: beyond +-32767 it cannot say where to read.
   for (double v : {m.dsxdi, m.dsxdj, cx, m.dsydi, m.dsydj, cy}) {
     if (!(std::abs(v) < 32767)) {
-      static bool logged = false;
-      if (!logged) log("renderer: a transform beyond pixman's range was not drawn");
-      logged = true;
+      static std::atomic<bool> logged{false};
+      if (!logged.exchange(true)) log("renderer: a transform beyond pixman's range was not drawn");
       return;
     }
   }
