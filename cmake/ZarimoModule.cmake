@@ -28,5 +28,9 @@ function(zarimo_test name)
     ZARIMO_ASSET_DIR="${ZARIMO_ASSET_DIR}" ZARIMO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   zarimo_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZARIMO_ASSET_DIR=${ZARIMO_ASSET_DIR}")
+    PROPERTIES ENVIRONMENT "ZARIMO_ASSET_DIR=${ZARIMO_ASSET_DIR}" TIMEOUT 300)
+  # Tests read the generated assets: build them first.
+  if(TARGET zarimo_assets)
+    add_dependencies(${name} zarimo_assets)
+  endif()
 endfunction()

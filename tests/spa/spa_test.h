@@ -10,32 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "engine/core/layer.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "engine/testing/engine_test.h"
-#include "shell/analytics_settings.h"
 #include "shell/game_state.h"
 #include "spa/spa_layout.h"
 #include "spa/spa_view.h"
+#include "tests/shell/game_test.h"
 
-class SpaTest : public zr::EngineTest {
+class SpaTest : public GameTest {
  protected:
-  SpaTest() : zr::EngineTest(zr::HarnessOptions{}, /*strictPictures=*/true) {}
-
-  void SetUp() override {
-    restoreInitialGameState();
-    setAnalyticsSettings({});
-    zr::EngineTest::SetUp();
-    registerGameScenes();
-    My_ScreenSize = zr::Size{768, 1024};
-  }
-  void TearDown() override {
-    zr::EngineTest::TearDown();
-    restoreInitialGameState();
-  }
-
   // Opens the spa and waits for its start (the back key comes on after 2 s).
   SpaView* open() {
     engine().runScene(SpaView::scene());
@@ -78,9 +62,15 @@ class SpaTest : public zr::EngineTest {
     engine().tap(arrow);
     engine().advance(0.6);
   }
+  // Bounded, so that an arrow that stops answering fails the test instead of hanging it.
   void goToPage(int page) {
-    while (st().pageIndex < page) tapArrow(kRightArrow);
-    while (st().pageIndex > page) tapArrow(kLeftArrow);
+    for (int taps = 0; st().pageIndex != page; ++taps) {
+      if (taps == 20) {
+        ADD_FAILURE() << "the strip did not reach page " << page << " (at " << st().pageIndex << ")";
+        return;
+      }
+      tapArrow(st().pageIndex < page ? kRightArrow : kLeftArrow);
+    }
   }
   // Small moves around t, so that every move counts and nothing drifts.
   void rubAround(zr::Vec2 t, int moves) {
