@@ -27,7 +27,7 @@ function(zarimo_test name)
   target_compile_definitions(${name} PRIVATE
     ZARIMO_ASSET_DIR="${ZARIMO_ASSET_DIR}" ZARIMO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   zarimo_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "ZARIMO_ASSET_DIR=${ZARIMO_ASSET_DIR}" TIMEOUT 300)
   # Tests read the generated assets: build them first.
   if(TARGET zarimo_assets)

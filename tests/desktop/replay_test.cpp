@@ -32,6 +32,7 @@ TEST(Replay, ParsesEveryEventKindAndSkipsComments) {
 }
 
 struct BadLine {
+  const char* name;
   const char* text;
   const char* lineTag;  // the error must name this line
 };
@@ -46,15 +47,16 @@ TEST_P(ReplayErrors, NamesTheLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, ReplayErrors,
-    ::testing::Values(BadLine{"0 down 0 1 2\nx down 0 1 2\n", "line 2:"},
-                      BadLine{"0 jump\n", "line 1:"},
-                      BadLine{"# c\n0 down 0 1\n", "line 2:"},
-                      BadLine{"0 back\n0 up 0 1 2 3\n", "line 2:"},
-                      BadLine{"5 back\n4 back\n", "line 2:"},
-                      BadLine{"1 shot ../escape.png\n", "line 1:"},
-                      BadLine{"1 shot picture.jpg\n", "line 1:"},
-                      BadLine{"0 down -1 1 2\n", "line 1:"},
-                      BadLine{"0 down 0 nan 2\n", "line 1:"}));
+    ::testing::Values(BadLine{"FrameNotANumber", "0 down 0 1 2\nx down 0 1 2\n", "line 2:"},
+                      BadLine{"UnknownEvent", "0 jump\n", "line 1:"},
+                      BadLine{"MissingCoordinate", "# c\n0 down 0 1\n", "line 2:"},
+                      BadLine{"TrailingText", "0 back\n0 up 0 1 2 3\n", "line 2:"},
+                      BadLine{"FrameGoesBack", "5 back\n4 back\n", "line 2:"},
+                      BadLine{"ShotOutsideTheFolder", "1 shot ../escape.png\n", "line 1:"},
+                      BadLine{"ShotNotPng", "1 shot picture.jpg\n", "line 1:"},
+                      BadLine{"NegativeTouchId", "0 down -1 1 2\n", "line 1:"},
+                      BadLine{"NotANumberPoint", "0 down 0 nan 2\n", "line 1:"}),
+    [](const ::testing::TestParamInfo<BadLine>& p) { return std::string(p.param.name); });
 
 TEST(Replay, FormattedEventsParseBackToTheSameEvents) {
   std::vector<InputEvent> events = {
