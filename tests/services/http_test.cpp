@@ -8,7 +8,7 @@
 #include "engine/base/main_queue.h"
 #include "engine/services/curl_http_client.h"
 #include "engine/services/recording_http.h"
-#include "loopback_server.h"
+#include "tests/support/loopback_server.h"
 
 namespace zr {
 namespace {

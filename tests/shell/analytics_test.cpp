@@ -14,14 +14,28 @@
 #include "engine/core/director.h"
 #include "engine/services/curl_http_client.h"
 #include "engine/services/platform.h"
-#include "loopback_http_server.h"
 #include "shell/analytics_request.h"
 #include "shell/analytics_settings.h"
 #include "shell/google_analytics.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
 constexpr const char* kTrackingId = "UA-1234567-8";
+
+using zr::test::LoopbackServer;
+
+// A measurement endpoint that takes every report.
+LoopbackServer::Reply acceptAll() {
+  return [](const std::string&) { return LoopbackServer::response(200, "ok"); };
+}
+
+// The request lines the server received ("GET /collect?... HTTP/1.1").
+std::vector<std::string> requestLines(const LoopbackServer& server) {
+  std::vector<std::string> lines;
+  for (const auto& r : server.requests()) lines.push_back(r.substr(0, r.find("\r\n")));
+  return lines;
+}
 
 class AnalyticsTest : public ::testing::Test {
  protected:
@@ -71,8 +85,8 @@ class AnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsTest, EachScreenNameArrivesWithTheExactQuery) {
-  LoopbackHttpServer server;
-  ASSERT_TRUE(server.ok());
+  LoopbackServer server(acceptAll());
+  ASSERT_GT(server.port(), 0);
   setAnalyticsSettings({server.hostAndPort(), kTrackingId});
   const char* screens[] = {"Zarimo_MainScreen", "Zarimo_Levelscreen",       "Zarimo_SpaView",
                            "Zarimo_HairSalon",  "Zarimo_Phase2_MakeUpView", "Zarimo_Dressup",
@@ -80,7 +94,7 @@ TEST_F(AnalyticsTest, EachScreenNameArrivesWithTheExactQuery) {
   for (const char* s : screens) report(s);
   ASSERT_TRUE(waitForCompletions(7));
 
-  const auto requests = server.requests();
+  const auto requests = requestLines(server);
   ASSERT_EQ(requests.size(), 7u);
   for (size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(requests[i],
@@ -96,12 +110,8 @@ TEST_F(AnalyticsTest, EachScreenNameArrivesWithTheExactQuery) {
 }
 
 TEST_F(AnalyticsTest, ARefusedConnectionIsLoggedAsAFailure) {
-  int port = 0;
-  {
-    LoopbackHttpServer closed;  // a port that was free a moment ago and is closed now
-    port = closed.port();
-  }
-  setAnalyticsSettings({"127.0.0.1:" + std::to_string(port), kTrackingId});
+  zr::test::RefusingPort refusing;
+  setAnalyticsSettings({refusing.hostAndPort(), kTrackingId});
   report("Zarimo_SpaView");
   ASSERT_TRUE(waitForCompletions(1));
   EXPECT_EQ(countLines("response code: 0"), 1);
@@ -117,8 +127,8 @@ class AnalyticsOffTest : public AnalyticsTest, public ::testing::WithParamInterf
 
 // Without a valid endpoint nothing is sent, and the completion still runs the failure path.
 TEST_P(AnalyticsOffTest, NoRequestLeavesAndTheFailurePathRuns) {
-  LoopbackHttpServer server;
-  ASSERT_TRUE(server.ok());
+  LoopbackServer server(acceptAll());
+  ASSERT_GT(server.port(), 0);
   AnalyticsSettings s = GetParam().settings;
   if (s.host == "LOOPBACK") s.host = server.hostAndPort();
   setAnalyticsSettings(s);

@@ -22,6 +22,8 @@ class LoopbackServer {
 
   int port() const { return port_; }
   std::string url(const std::string& path = "/") const;
+  // "127.0.0.1:<port>".
+  std::string hostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
   std::vector<std::string> requests() const;
 
   // A complete HTTP/1.1 response; without a length the end of the body is the close.
@@ -48,6 +50,7 @@ class RefusingPort {
   RefusingPort();
   ~RefusingPort();
   std::string url() const;
+  std::string hostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
 
  private:
   int fd_ = -1;
