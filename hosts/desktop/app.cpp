@@ -58,13 +58,13 @@ class TraceObserver : public zr::EngineObserver {
 
 // Everything the platform points at, owned here; decorators sit in front when tracing.
 struct App::Services {
-  std::unique_ptr<zr::AudioEngine> audio;
+  std::unique_ptr<zr::AudioBase> audio;
   std::unique_ptr<zr::HostServices> host;
   std::unique_ptr<zr::HttpClient> http;
   std::unique_ptr<zr::KeyValueStore> store;
   std::unique_ptr<zr::MessageBoxService> messageBox;
   std::unique_ptr<zr::Renderer> renderer;
-  std::unique_ptr<zr::AudioEngine> tracedAudio;
+  std::unique_ptr<AudioTrace> audioTrace;
   std::unique_ptr<zr::HostServices> tracedHost;
   std::unique_ptr<zr::HttpClient> tracedHttp;
   std::unique_ptr<zr::MessageBoxService> tracedBox;
@@ -164,10 +164,9 @@ bool App::setUp() {
   p.store = s.store.get();
   p.messageBox = s.messageBox.get();
   if (trace_) {
-    s.tracedAudio = std::make_unique<TracingAudio>(*s.audio, *trace_);
+    s.audioTrace = std::make_unique<AudioTrace>(*s.audio, *trace_);
     s.tracedHost = std::make_unique<TracingHost>(*s.host, *trace_);
     s.tracedHttp = std::make_unique<TracingHttp>(*s.http, *trace_);
-    p.audio = s.tracedAudio.get();
     p.host = s.tracedHost.get();
     p.http = s.tracedHttp.get();
     if (s.messageBox) {

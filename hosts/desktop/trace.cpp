@@ -30,48 +30,45 @@ void TraceWriter::write(const std::string& event) {
   std::fflush(file_);
 }
 
-void TracingAudio::playBackgroundMusic(const std::string& file, bool loop) {
-  trace_.write("music " + file);
-  inner_.playBackgroundMusic(file, loop);
+AudioTrace::AudioTrace(zr::AudioBase& audio, TraceWriter& trace)
+    : audio_(audio),
+      trace_(trace),
+      musicVolume_(audio.backgroundMusicVolume()),
+      effectsVolume_(audio.effectsVolume()) {
+  audio_.setObserver([this](const zr::AudioEvent& e) { onEvent(e); });
 }
 
-void TracingAudio::traceVolume(const char* which, float before, float after) {
-  if (before != after) trace_.write(std::string("volume ") + which + " " + volumeText(after));
-}
+AudioTrace::~AudioTrace() { audio_.setObserver(nullptr); }
 
-void TracingAudio::setBackgroundMusicVolume(float volume) {
-  float before = inner_.backgroundMusicVolume();
-  inner_.setBackgroundMusicVolume(volume);
-  traceVolume("music", before, inner_.backgroundMusicVolume());
-}
-
-void TracingAudio::setEffectsVolume(float volume) {
-  float before = inner_.effectsVolume();
-  inner_.setEffectsVolume(volume);
-  traceVolume("effects", before, inner_.effectsVolume());
-}
-
-zr::EffectId TracingAudio::playEffect(const std::string& file, bool loop) {
-  trace_.write("sound " + file);
-  zr::EffectId id = inner_.playEffect(file, loop);
-  if (live_.size() >= kMaxLiveEffects) live_.erase(live_.begin());
-  live_[id] = file;
-  return id;
-}
-
-void TracingAudio::stopEffect(zr::EffectId id) {
-  auto it = live_.find(id);
-  if (it != live_.end()) {
-    trace_.write("stop " + it->second);
-    live_.erase(it);
+void AudioTrace::onEvent(const zr::AudioEvent& e) {
+  using Kind = zr::AudioEvent::Kind;
+  switch (e.kind) {
+    case Kind::PlayMusic:
+      trace_.write("music " + e.file);
+      break;
+    case Kind::PlayEffect:
+      trace_.write("sound " + e.file);
+      if (live_.size() >= kMaxLiveEffects) live_.erase(live_.begin());
+      live_[e.id] = e.file;
+      break;
+    case Kind::StopEffect:
+      if (live_.erase(e.id)) trace_.write("stop " + e.file);
+      break;
+    case Kind::StopAllEffects:
+      for (auto& [id, file] : live_) trace_.write("stop " + file);
+      live_.clear();
+      break;
+    case Kind::MusicVolume:
+    case Kind::EffectsVolume: {
+      const bool music = e.kind == Kind::MusicVolume;
+      float& last = music ? musicVolume_ : effectsVolume_;
+      if (e.volume != last) trace_.write(std::string("volume ") + (music ? "music " : "effects ") + volumeText(e.volume));
+      last = e.volume;
+      break;
+    }
+    default:
+      break;
   }
-  inner_.stopEffect(id);
-}
-
-void TracingAudio::stopAllEffects() {
-  for (auto& [id, file] : live_) trace_.write("stop " + file);
-  live_.clear();
-  inner_.stopAllEffects();
 }
 
 void TracingHttp::send(zr::HttpRequest request, zr::HttpCallback onComplete) {

@@ -14,7 +14,7 @@
 #include "engine/services/host.h"
 #include "engine/services/http.h"
 #include "engine/services/message_box.h"
-#include "engine/sound/audio.h"
+#include "engine/sound/audio_base.h"
 
 namespace desktop {
 
@@ -34,32 +34,23 @@ class TraceWriter {
   int logListener_ = 0;
 };
 
-class TracingAudio : public zr::AudioEngine {
+// Writes the sound lines from an audio backend's own call observer, whatever backend
+// plays: effects started and stopped, music started, volumes when they change.
+class AudioTrace {
  public:
-  TracingAudio(zr::AudioEngine& inner, TraceWriter& trace) : inner_(inner), trace_(trace) {}
-
-  void playBackgroundMusic(const std::string& file, bool loop) override;
-  void stopBackgroundMusic() override { inner_.stopBackgroundMusic(); }
-  void pauseBackgroundMusic() override { inner_.pauseBackgroundMusic(); }
-  void resumeBackgroundMusic() override { inner_.resumeBackgroundMusic(); }
-  void setBackgroundMusicVolume(float volume) override;
-  float backgroundMusicVolume() const override { return inner_.backgroundMusicVolume(); }
-
-  zr::EffectId playEffect(const std::string& file, bool loop) override;
-  void stopEffect(zr::EffectId id) override;
-  void stopAllEffects() override;
-  void pauseAllEffects() override { inner_.pauseAllEffects(); }
-  void resumeAllEffects() override { inner_.resumeAllEffects(); }
-  void setEffectsVolume(float volume) override;
-  float effectsVolume() const override { return inner_.effectsVolume(); }
+  AudioTrace(zr::AudioBase& audio, TraceWriter& trace);
+  ~AudioTrace();
+  AudioTrace(const AudioTrace&) = delete;
+  AudioTrace& operator=(const AudioTrace&) = delete;
 
  private:
-  void traceVolume(const char* which, float before, float after);
+  void onEvent(const zr::AudioEvent& event);
 
-  zr::AudioEngine& inner_;
+  zr::AudioBase& audio_;
   TraceWriter& trace_;
-  // Effects started and not yet stopped, for the file name of a stop line. Bounded:
-  // the oldest entries go first (their effects have long ended).
+  float musicVolume_, effectsVolume_;
+  // Effects started and not yet stopped, for the lines of "stop all". Bounded: the
+  // oldest entries go first (their effects have long ended).
   std::map<zr::EffectId, std::string> live_;
 };
 
