@@ -25,6 +25,10 @@ bool applicationDidFinishLaunching() {
   return launchGame();
 }
 
-void applicationDidEnterBackground() { enterBackground(); }
+void applicationDidEnterBackground() {
+  enterBackground();
+}
 
-void applicationWillEnterForeground() { enterForeground(); }
+void applicationWillEnterForeground() {
+  enterForeground();
+}

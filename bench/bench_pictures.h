@@ -21,7 +21,9 @@ inline Image detailedPicture(int w, int h, uint32_t seed, bool holes = false) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(0, 1);
   Image img(w, h);
-  struct Blob { double x, y, r, cr, cg, cb; };
+  struct Blob {
+    double x, y, r, cr, cg, cb;
+  };
   Blob blobs[40];
   for (auto& b : blobs) b = {u(rng) * w, u(rng) * h, 10 + u(rng) * w / 5, u(rng), u(rng), u(rng)};
   for (int y = 0; y < h; ++y) {
@@ -36,7 +38,8 @@ inline Image detailedPicture(int w, int h, uint32_t seed, bool holes = false) {
       }
       const double grain = (static_cast<int>(rng() % 7) - 3) / 255.0;
       double a = 1;
-      if (holes) a = std::clamp(0.5 + 0.5 * std::sin(x * 0.013) * std::cos(y * 0.011) * 3, 0.0, 1.0);
+      if (holes)
+        a = std::clamp(0.5 + 0.5 * std::sin(x * 0.013) * std::cos(y * 0.011) * 3, 0.0, 1.0);
       img.at(x, y) = premultiplied(a, r + grain, g + grain, b + grain);
     }
   }

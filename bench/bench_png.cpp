@@ -104,7 +104,8 @@ BENCHMARK(BM_SavePicture)->Unit(benchmark::kMillisecond);
 // Decoding: a full-screen picture saved by the game (level 1) and one as the asset
 // tools write them (libpng defaults); the baseline decodes without premultiplying.
 void BM_DecodeFullScreen(benchmark::State& state) {
-  const std::vector<uint8_t> png = state.range(0) ? encodeDefault(detailedScreen()) : encodeOurs(detailedScreen());
+  const std::vector<uint8_t> png =
+      state.range(0) ? encodeDefault(detailedScreen()) : encodeOurs(detailedScreen());
   std::string error;
   for (auto _ : state) {
     ImagePtr img = decodePng(png.data(), png.size(), &error);
@@ -143,7 +144,8 @@ const std::vector<std::vector<uint8_t>>& scenePngs() {
     std::vector<std::vector<uint8_t>> out;
     uint32_t seed = 100;
     for (const SceneSize& s : kSceneSet) {
-      for (int i = 0; i < s.count; ++i) out.push_back(encodeDefault(bench::detailedPicture(s.width, s.height, seed++, true)));
+      for (int i = 0; i < s.count; ++i)
+        out.push_back(encodeDefault(bench::detailedPicture(s.width, s.height, seed++, true)));
     }
     return out;
   }();
@@ -211,7 +213,8 @@ void BM_MemoryRendererCache(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) {
     items[i].image = &strand;
     items[i].color = {200, 150, 100};
-    items[i].transform = Affine::translation(100 + 3 * i, 200 + 2 * i) * Affine::rotation(0.03f * i);
+    items[i].transform =
+        Affine::translation(100 + 3 * i, 200 + 2 * i) * Affine::rotation(0.03f * i);
   }
   canvas.drawBatch(items.data(), items.size());
   for (auto _ : state) {

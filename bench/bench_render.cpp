@@ -77,7 +77,8 @@ struct BusyFrame {
     std::mt19937 rng(42);
     std::uniform_real_distribution<float> x(0, kW), y(0, kH), turn(0, 360), u(0, 1);
     auto tint = [&] {
-      return Color3B{static_cast<unsigned char>(150 + rng() % 106), static_cast<unsigned char>(100 + rng() % 156),
+      return Color3B{static_cast<unsigned char>(150 + rng() % 106),
+                     static_cast<unsigned char>(100 + rng() % 156),
                      static_cast<unsigned char>(80 + rng() % 176)};
     };
     background_.push_back(item(background, Affine::identity()));
@@ -95,7 +96,8 @@ struct BusyFrame {
     }
   }
 
-  void draw(Canvas& c, bool withBackground, bool withLayer, bool withSprites, bool withParticles) const {
+  void draw(Canvas& c, bool withBackground, bool withLayer, bool withSprites,
+            bool withParticles) const {
     c.clear({0, 0, 0, 1});
     if (withBackground) c.drawBatch(background_.data(), background_.size());
     if (withLayer) c.drawBatch(layer.data(), layer.size());
@@ -111,7 +113,8 @@ const BusyFrame& busyFrame() {
 
 void runFrame(benchmark::State& state, bool bg, bool layer, bool sprites, bool particles) {
   RendererOptions o;
-  if (!optionsFor(static_cast<int>(state.range(0)), &o)) return state.SkipWithError("not on this CPU");
+  if (!optionsFor(static_cast<int>(state.range(0)), &o))
+    return state.SkipWithError("not on this CPU");
   const BusyFrame& f = busyFrame();
   Image frame(kW, kH);
   PixmanCanvas canvas(frame, o);
@@ -125,26 +128,39 @@ void runFrame(benchmark::State& state, bool bg, bool layer, bool sprites, bool p
 // The whole busy frame: clear, full-screen background, the layer scaled 0.8 in y
 // holding a full-screen render texture, 200 turned and tinted 40 x 200 strands, 300
 // additive particle quads.
-void BM_BusyFrame(benchmark::State& state) { runFrame(state, true, true, true, true); }
+void BM_BusyFrame(benchmark::State& state) {
+  runFrame(state, true, true, true, true);
+}
 BENCHMARK(BM_BusyFrame)->Apply(pathArgs);
 
 // Its parts, to see where the time goes.
-void BM_FrameBackgroundAndLayer(benchmark::State& state) { runFrame(state, true, true, false, false); }
+void BM_FrameBackgroundAndLayer(benchmark::State& state) {
+  runFrame(state, true, true, false, false);
+}
 BENCHMARK(BM_FrameBackgroundAndLayer)->Apply(pathArgs);
-void BM_FrameClearOnly(benchmark::State& state) { runFrame(state, false, false, false, false); }
+void BM_FrameClearOnly(benchmark::State& state) {
+  runFrame(state, false, false, false, false);
+}
 BENCHMARK(BM_FrameClearOnly)->Apply(pathArgs);
-void BM_FrameBackgroundOnly(benchmark::State& state) { runFrame(state, true, false, false, false); }
+void BM_FrameBackgroundOnly(benchmark::State& state) {
+  runFrame(state, true, false, false, false);
+}
 BENCHMARK(BM_FrameBackgroundOnly)->Apply(pathArgs);
-void BM_FrameStrands(benchmark::State& state) { runFrame(state, false, false, true, false); }
+void BM_FrameStrands(benchmark::State& state) {
+  runFrame(state, false, false, true, false);
+}
 BENCHMARK(BM_FrameStrands)->Apply(pathArgs);
-void BM_FrameParticles(benchmark::State& state) { runFrame(state, false, false, false, true); }
+void BM_FrameParticles(benchmark::State& state) {
+  runFrame(state, false, false, false, true);
+}
 BENCHMARK(BM_FrameParticles)->Apply(pathArgs);
 
 // Pixel cost with little row overhead: one 600 x 600 picture, turned 30 degrees and
 // tinted, long rows (about 300,000 pixels drawn).
 void BM_TurnedLargePicture(benchmark::State& state) {
   RendererOptions o;
-  if (!optionsFor(static_cast<int>(state.range(0)), &o)) return state.SkipWithError("not on this CPU");
+  if (!optionsFor(static_cast<int>(state.range(0)), &o))
+    return state.SkipWithError("not on this CPU");
   const Image pic = bench::detailedPicture(600, 600, 4);
   const DrawItem d = item(pic, place({384, 512}, 30, 0.9f, 0.9f, {300, 300}), {250, 200, 150});
   Image frame(kW, kH);
@@ -162,7 +178,8 @@ BENCHMARK(BM_TurnedLargePicture)->Apply(pathArgs);
 // rotation, as the spa's eraser has.
 void runEraser(benchmark::State& state, bool turned) {
   RendererOptions o;
-  if (!optionsFor(static_cast<int>(state.range(0)), &o)) return state.SkipWithError("not on this CPU");
+  if (!optionsFor(static_cast<int>(state.range(0)), &o))
+    return state.SkipWithError("not on this CPU");
   const Image stamp = bench::softCircle(150, 50);
   const Image painted = bench::detailedPicture(kW, kH, 3);
   std::vector<DrawItem> stamps;
@@ -170,9 +187,10 @@ void runEraser(benchmark::State& state, bool turned) {
   for (int i = 0; i < 300; ++i) {
     const float t = i / 300.0f;
     const Vec2 p{100 + 560 * t, 512 + 300 * std::sin(t * 6.28f)};
-    stamps.push_back(item(stamp, place({std::round(p.x), std::round(p.y)}, turned ? float(rng() % 360) : 0, 1, 1,
-                                       {75, 75}),
-                          {}, 255, BlendFunc::Erase));
+    stamps.push_back(item(
+        stamp,
+        place({std::round(p.x), std::round(p.y)}, turned ? float(rng() % 360) : 0, 1, 1, {75, 75}),
+        {}, 255, BlendFunc::Erase));
   }
   Image texture = painted;
   PixmanCanvas canvas(texture, o);
@@ -186,9 +204,13 @@ void runEraser(benchmark::State& state, bool turned) {
   state.SetLabel(pathName(static_cast<int>(state.range(0))));
 }
 
-void BM_EraserStamps(benchmark::State& state) { runEraser(state, false); }
+void BM_EraserStamps(benchmark::State& state) {
+  runEraser(state, false);
+}
 BENCHMARK(BM_EraserStamps)->Apply(pathArgs);
-void BM_EraserStampsTurned(benchmark::State& state) { runEraser(state, true); }
+void BM_EraserStampsTurned(benchmark::State& state) {
+  runEraser(state, true);
+}
 BENCHMARK(BM_EraserStampsTurned)->Apply(pathArgs);
 
 }  // namespace

@@ -25,7 +25,9 @@
 namespace zr {
 namespace {
 
-Texture2D* textureOf(Image img) { return Texture2D::createWithImage(std::make_shared<Image>(std::move(img))); }
+Texture2D* textureOf(Image img) {
+  return Texture2D::createWithImage(std::make_shared<Image>(std::move(img)));
+}
 
 // A full-screen background, a layer scaled 0.8 in y holding a full-screen render
 // texture, 200 turned and tinted 40 x 200 strands, 300 additive particles.
@@ -39,7 +41,8 @@ Scene* busyScene() {
   layer->setScaleY(0.8f);
   RenderTexture* canvas = RenderTexture::create(768, 1024);
   canvas->setPosition(384, 512);
-  Sprite* snapshot = Sprite::createWithTexture(textureOf(bench::detailedPicture(768, 1024, 2, true)));
+  Sprite* snapshot =
+      Sprite::createWithTexture(textureOf(bench::detailedPicture(768, 1024, 2, true)));
   snapshot->setPosition(384, 512);
   canvas->visit(snapshot);
   layer->addChild(canvas);
@@ -52,7 +55,8 @@ Scene* busyScene() {
     Sprite* s = Sprite::createWithTexture(strand);
     s->setPosition(x(rng), y(rng));
     s->setRotation(turn(rng));
-    s->setColor({static_cast<unsigned char>(150 + rng() % 106), static_cast<unsigned char>(100 + rng() % 156),
+    s->setColor({static_cast<unsigned char>(150 + rng() % 106),
+                 static_cast<unsigned char>(100 + rng() % 156),
                  static_cast<unsigned char>(80 + rng() % 176)});
     scene->addChild(s);
   }

@@ -25,7 +25,9 @@ const ActivityFrame kDressupFrame{
 
 }  // namespace
 
-zr::Scene* Dressup_View::scene() { return sceneWithLayer<Dressup_View>(); }
+zr::Scene* Dressup_View::scene() {
+  return sceneWithLayer<Dressup_View>();
+}
 
 bool Dressup_View::init() {
   if (!initFrame(kDressupFrame)) return false;
@@ -46,4 +48,6 @@ void Dressup_View::TouchEnable() {
   isCameraOn = false;
 }
 
-void Dressup_View::setKeyPadTouch() { enableBackKey(); }
+void Dressup_View::setKeyPadTouch() {
+  enableBackKey();
+}

@@ -19,7 +19,9 @@ zr::Sprite* parkedPicture(const char* file, float scale) {
 
 }  // namespace
 
-HintAnimation::~HintAnimation() { forgetCompanion(this); }
+HintAnimation::~HintAnimation() {
+  forgetCompanion(this);
+}
 
 bool HintAnimation::init() {
   if (!zr::Layer::init()) return false;
@@ -31,8 +33,8 @@ bool HintAnimation::init() {
   return true;
 }
 
-void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeat,
-                                        int seconds) {
+void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2,
+                                        int repeat, int seconds) {
   const zr::Vec2 a = designPoint(x1 + kHandOffsetX, y1);
   const zr::Vec2 b = designPoint(x2 + kHandOffsetX, y2);
   hand_->stopAllActions();
@@ -63,6 +65,12 @@ void HintAnimation::recordTouch(const zr::TouchList& touches) {
   if (!touches.empty()) lastTouch_ = convertTouchToNodeSpace(touches.front());
 }
 
-void HintAnimation::onTouchesBegan(const zr::TouchList& touches) { recordTouch(touches); }
-void HintAnimation::onTouchesMoved(const zr::TouchList& touches) { recordTouch(touches); }
-void HintAnimation::onTouchesEnded(const zr::TouchList& touches) { recordTouch(touches); }
+void HintAnimation::onTouchesBegan(const zr::TouchList& touches) {
+  recordTouch(touches);
+}
+void HintAnimation::onTouchesMoved(const zr::TouchList& touches) {
+  recordTouch(touches);
+}
+void HintAnimation::onTouchesEnded(const zr::TouchList& touches) {
+  recordTouch(touches);
+}

@@ -9,7 +9,9 @@
 
 namespace {
 
-zr::FiniteTimeAction* scaleTo(float t, float sx, float sy) { return zr::ScaleTo::create(t, sx, sy); }
+zr::FiniteTimeAction* scaleTo(float t, float sx, float sy) {
+  return zr::ScaleTo::create(t, sx, sy);
+}
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
 
-ParticleSetup::~ParticleSetup() { forgetCompanion(this); }
+ParticleSetup::~ParticleSetup() {
+  forgetCompanion(this);
+}
 
 bool ParticleSetup::init() {
   if (!zr::Layer::init()) return false;
@@ -61,6 +63,12 @@ void ParticleSetup::recordTouch(const zr::TouchList& touches) {
   if (!touches.empty()) lastTouch_ = convertTouchToNodeSpace(touches.front());
 }
 
-void ParticleSetup::onTouchesBegan(const zr::TouchList& touches) { recordTouch(touches); }
-void ParticleSetup::onTouchesMoved(const zr::TouchList& touches) { recordTouch(touches); }
-void ParticleSetup::onTouchesEnded(const zr::TouchList& touches) { recordTouch(touches); }
+void ParticleSetup::onTouchesBegan(const zr::TouchList& touches) {
+  recordTouch(touches);
+}
+void ParticleSetup::onTouchesMoved(const zr::TouchList& touches) {
+  recordTouch(touches);
+}
+void ParticleSetup::onTouchesEnded(const zr::TouchList& touches) {
+  recordTouch(touches);
+}

@@ -21,6 +21,10 @@ void SoundAction::stop() {
   if (id_ != 0) gameAudio().stopEffect(id_);
 }
 
-SoundAction* SoundAction::reverse() const { return create(fileName_, getDuration()); }
+SoundAction* SoundAction::reverse() const {
+  return create(fileName_, getDuration());
+}
 
-SoundAction* SoundAction::clone() const { return create(fileName_, getDuration()); }
+SoundAction* SoundAction::clone() const {
+  return create(fileName_, getDuration());
+}

@@ -25,7 +25,9 @@ const ActivityFrame kHairFrame{
 
 }  // namespace
 
-zr::Scene* HairSalon::scene() { return sceneWithLayer<HairSalon>(); }
+zr::Scene* HairSalon::scene() {
+  return sceneWithLayer<HairSalon>();
+}
 
 bool HairSalon::init() {
   if (!initFrame(kHairFrame)) return false;
@@ -41,6 +43,10 @@ void HairSalon::startingVocal() {
   scheduleOnce(&HairSalon::TouchEnable, 1.1f);
 }
 
-void HairSalon::TouchEnable() { enableTouch(); }
+void HairSalon::TouchEnable() {
+  enableTouch();
+}
 
-void HairSalon::setKeyPadTouch() { enableBackKey(); }
+void HairSalon::setKeyPadTouch() {
+  enableBackKey();
+}

@@ -40,7 +40,9 @@ constexpr const char* kStageVoices[] = {
 
 }  // namespace
 
-zr::Scene* Phase2_MakeUpView::scene() { return sceneWithLayer<Phase2_MakeUpView>(); }
+zr::Scene* Phase2_MakeUpView::scene() {
+  return sceneWithLayer<Phase2_MakeUpView>();
+}
 
 bool Phase2_MakeUpView::init() {
   if (!initFrame(kMakeUpFrame)) return false;
@@ -64,11 +66,17 @@ void Phase2_MakeUpView::setAudio() {
   }
 }
 
-void Phase2_MakeUpView::touchOnOff() { enableTouch(); }
+void Phase2_MakeUpView::touchOnOff() {
+  enableTouch();
+}
 
-void Phase2_MakeUpView::keyPadTouchOnOff() { enableBackKey(); }
+void Phase2_MakeUpView::keyPadTouchOnOff() {
+  enableBackKey();
+}
 
-void Phase2_MakeUpView::stopAppreaciation() { appreciationGuard_ = false; }
+void Phase2_MakeUpView::stopAppreaciation() {
+  appreciationGuard_ = false;
+}
 
 void Phase2_MakeUpView::saveImages(int kind) {
   // The painted layers come with the make-up's painting; until then there is nothing to write.

@@ -52,9 +52,13 @@ zr::Vec2 ActivityScene::touchPoint(const zr::TouchList& touches) const {
   return convertTouchToNodeSpace(touches.front());
 }
 
-void ActivityScene::onTouchesBegan(const zr::TouchList& touches) { lastTouch_ = touchPoint(touches); }
+void ActivityScene::onTouchesBegan(const zr::TouchList& touches) {
+  lastTouch_ = touchPoint(touches);
+}
 
-void ActivityScene::onTouchesMoved(const zr::TouchList& touches) { lastTouch_ = touchPoint(touches); }
+void ActivityScene::onTouchesMoved(const zr::TouchList& touches) {
+  lastTouch_ = touchPoint(touches);
+}
 
 void ActivityScene::onTouchesEnded(const zr::TouchList& touches) {
   lastTouch_ = touchPoint(touches);
@@ -65,4 +69,6 @@ void ActivityScene::saveImages(int) {}
 
 void ActivityScene::setHiddenForShare(bool) {}
 
-unsigned int ActivityScene::playVoice(const char* file) { return gameAudio().playEffect(file, false); }
+unsigned int ActivityScene::playVoice(const char* file) {
+  return gameAudio().playEffect(file, false);
+}

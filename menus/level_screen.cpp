@@ -36,7 +36,9 @@ zr::FiniteTimeAction* rockBetween(float from, float to) {
 
 }  // namespace
 
-zr::Scene* LevelScreen::scene() { return sceneWithLayer<LevelScreen>(); }
+zr::Scene* LevelScreen::scene() {
+  return sceneWithLayer<LevelScreen>();
+}
 
 bool LevelScreen::init() {
   if (!zr::Layer::init()) return false;
@@ -105,7 +107,8 @@ void LevelScreen::buildVignettes() {
       auto* sprite = addPicture(pic.file(), pic.position.x, pic.position.y, pic.zOrder());
       if (pic.flags & chooser::VignettePicture::Transparent) sprite->setOpacity(0);
       if (pic.flags & chooser::VignettePicture::Hidden) sprite->setVisible(false);
-      if (pic.flags & chooser::VignettePicture::AnchorTopCentre) sprite->setAnchorPoint({0.5f, 1.0f});
+      if (pic.flags & chooser::VignettePicture::AnchorTopCentre)
+        sprite->setAnchorPoint({0.5f, 1.0f});
       vignettes_[n].push_back(sprite);
     }
     zr::Sprite* character = vignettes_[n][1];
@@ -126,41 +129,50 @@ void LevelScreen::ToolEffect() {
   auto fade1 = [this] { return zr::CallFunc::create(this, &LevelScreen::FunOpacity); };
   auto fade3 = [this] { return zr::CallFunc::create(this, &LevelScreen::FunOpacity1); };
 
-  vignettePicture(1, 4)->runAction(forever({moveTo(1, 141, 486), fade1(), moveTo(1, 116, 513), fade1(),
-                                            moveTo(1, 111, 573), fade1(), moveTo(1, 167, 566), fade1(),
-                                            moveTo(1, 174, 510)}));
+  vignettePicture(1, 4)->runAction(
+      forever({moveTo(1, 141, 486), fade1(), moveTo(1, 116, 513), fade1(), moveTo(1, 111, 573),
+               fade1(), moveTo(1, 167, 566), fade1(), moveTo(1, 174, 510)}));
 
-  vignettePicture(2, 3)->runAction(forever({zr::Show::create(), moveTo(1.3f, 355, 562), zr::Hide::create(),
-                                            zr::Place::create(designPoint(385, 583)), zr::Hide::create(),
-                                            zr::DelayTime::create(1)}));
+  vignettePicture(2, 3)->runAction(forever(
+      {zr::Show::create(), moveTo(1.3f, 355, 562), zr::Hide::create(),
+       zr::Place::create(designPoint(385, 583)), zr::Hide::create(), zr::DelayTime::create(1)}));
   // Pictures 5 to 7 are the three "sce" pieces, 8 to 10 the three "str" pieces.
   vignettePicture(2, 5)->runAction(zr::RepeatForever::create(rockBetween(-10, 10)));
   vignettePicture(2, 7)->runAction(zr::RepeatForever::create(rockBetween(10, -10)));
   vignettePicture(2, 8)->runAction(forever({moveTo(1, 307, 468), moveTo(1, 327, 492)}));
   vignettePicture(2, 10)->runAction(forever({moveTo(1, 310, 466), moveTo(1, 330, 489)}));
 
-  vignettePicture(3, 4)->runAction(forever({moveTo(1, 637, 483), fade3(), moveTo(1, 614, 482), fade3(),
-                                            moveTo(1, 637, 483), fade3(), moveTo(1, 614, 482), fade3(),
-                                            moveTo(1, 637, 483)}));
+  vignettePicture(3, 4)->runAction(
+      forever({moveTo(1, 637, 483), fade3(), moveTo(1, 614, 482), fade3(), moveTo(1, 637, 483),
+               fade3(), moveTo(1, 614, 482), fade3(), moveTo(1, 637, 483)}));
 
   vignettePicture(4, 3)->runAction(zr::RepeatForever::create(rockBetween(5, -5)));
 
-  vignettePicture(5, 4)->runAction(forever(
-      {zr::DelayTime::create(3), zr::Show::create(), zr::Blink::create(0.2f, 2), zr::Hide::create()}));
+  vignettePicture(5, 4)->runAction(forever({zr::DelayTime::create(3), zr::Show::create(),
+                                            zr::Blink::create(0.2f, 2), zr::Hide::create()}));
 }
 
 void LevelScreen::fadeStep(int& counter, int vignette) {
   ++counter;
-  if (counter >= 1 && counter <= 4) vignettePicture(vignette, 3)->setOpacity(kFadeSteps[counter - 1]);
+  if (counter >= 1 && counter <= 4)
+    vignettePicture(vignette, 3)->setOpacity(kFadeSteps[counter - 1]);
 }
 
-void LevelScreen::FunOpacity() { fadeStep(fadeCount1_, 1); }
+void LevelScreen::FunOpacity() {
+  fadeStep(fadeCount1_, 1);
+}
 
-void LevelScreen::FunOpacity1() { fadeStep(fadeCount3_, 3); }
+void LevelScreen::FunOpacity1() {
+  fadeStep(fadeCount3_, 3);
+}
 
-void LevelScreen::AddDisplay() { demoClass::ShowFullScreenAd(); }
+void LevelScreen::AddDisplay() {
+  demoClass::ShowFullScreenAd();
+}
 
-void LevelScreen::setKeyPadTouch() { setKeypadEnabled(true); }
+void LevelScreen::setKeyPadTouch() {
+  setKeypadEnabled(true);
+}
 
 void LevelScreen::onTouchesBegan(const zr::TouchList& touches) {
   if (touches.empty()) return;
@@ -186,7 +198,8 @@ void LevelScreen::tapVignette(int n) {
 void LevelScreen::tapHome() {
   gameAudio().playEffect(kClickSound, false);
   const float m = meanScale();
-  home_->runAction(zr::Sequence::create({zr::ScaleTo::create(0.2f, 0.8f * m), zr::ScaleTo::create(0.2f, m)}));
+  home_->runAction(
+      zr::Sequence::create({zr::ScaleTo::create(0.2f, 0.8f * m), zr::ScaleTo::create(0.2f, m)}));
   setTouchEnabled(false);
   setKeypadEnabled(false);
   switchToScene(SceneId::MainScreen, 1.5f);

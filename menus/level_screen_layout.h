@@ -11,8 +11,8 @@ namespace chooser {
 struct VignettePicture {
   const char* format;  // printf format with one %d
   int index;
-  zr::Vec2 position;   // design point
-  int z;               // 0: index + 4
+  zr::Vec2 position;  // design point
+  int z;              // 0: index + 4
   enum Flag { Plain = 0, Transparent = 1, Hidden = 2, AnchorTopCentre = 4 };
   int flags = Plain;
   std::string file() const;
@@ -23,13 +23,15 @@ struct Vignette {
   std::vector<VignettePicture> pictures;  // pictures[0] hit area, [1] character
   const char* characterSecondFrame;       // the character's second animation frame
   float characterFrameTime;
-  zr::Vec2 burstPoint;                    // where the tap's celebration burst goes
+  zr::Vec2 burstPoint;  // where the tap's celebration burst goes
 };
 
 // Vignettes 1 (spa) to 5 (photo shoot), at index 0 to 4.
 const std::vector<Vignette>& vignettes();
 
 // Index into Vignette::pictures of picture k of the main format.
-inline int pictureSlot(int k) { return k - 1; }
+inline int pictureSlot(int k) {
+  return k - 1;
+}
 
 }  // namespace chooser

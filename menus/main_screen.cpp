@@ -32,13 +32,16 @@ zr::Action* rockForever() {
 
 std::vector<std::string> waterFrames() {
   std::vector<std::string> frames;
-  for (int i = 1; i <= 5; ++i) frames.push_back("MainScreen_WaterAnimation_" + std::to_string(i) + ".png");
+  for (int i = 1; i <= 5; ++i)
+    frames.push_back("MainScreen_WaterAnimation_" + std::to_string(i) + ".png");
   return frames;
 }
 
 }  // namespace
 
-zr::Scene* MainScreen::scene() { return sceneWithLayer<MainScreen>(); }
+zr::Scene* MainScreen::scene() {
+  return sceneWithLayer<MainScreen>();
+}
 
 bool MainScreen::init() {
   if (!zr::Layer::init()) return false;
@@ -90,12 +93,14 @@ void MainScreen::buildScenery() {
   }
 
   cloud1_ = addPicture("MainScreen_Cloud.png", -300, 800, 3);
-  cloud1_->runAction(zr::RepeatForever::create(zr::Sequence::create(
-      {zr::Place::create(designPoint(-300, 800)), zr::MoveTo::create(15, designPoint(1100, 800))})));
+  cloud1_->runAction(zr::RepeatForever::create(
+      zr::Sequence::create({zr::Place::create(designPoint(-300, 800)),
+                            zr::MoveTo::create(15, designPoint(1100, 800))})));
   cloud1_->runAction(rockForever());
   cloud2_ = addPicture("MainScreen_Cloud1.png", 400, 700, 3);
-  cloud2_->runAction(zr::RepeatForever::create(zr::Sequence::create(
-      {zr::MoveTo::create(17, designPoint(1100, 700)), zr::Place::create(designPoint(-500, 700))})));
+  cloud2_->runAction(zr::RepeatForever::create(
+      zr::Sequence::create({zr::MoveTo::create(17, designPoint(1100, 700)),
+                            zr::Place::create(designPoint(-500, 700))})));
   cloud2_->runAction(rockForever());
 
   frontBackground_ = addPicture("MainScreen_Bg2ipad.png", 384, 512, 4);
@@ -117,12 +122,12 @@ void MainScreen::buildButtons() {
   slideIn(title_, 384, 886);
 
   const float m = meanScale();
-  soundButton_ = addPicture(musicBG != 0 ? "MainScreen_BTN_SOundon.png" : "MainScreen_BTN_SOundoff.png",
-                            210, -63, 10);
+  soundButton_ = addPicture(
+      musicBG != 0 ? "MainScreen_BTN_SOundon.png" : "MainScreen_BTN_SOundoff.png", 210, -63, 10);
   soundButton_->setScale(m);
   slideIn(soundButton_, 210, 173);
-  voiceButton_ = addPicture(musicVocal != 0 ? "MainScreen_BTN_Micon.png" : "MainScreen_BTN_Micoff.png",
-                            555, -63, 10);
+  voiceButton_ = addPicture(
+      musicVocal != 0 ? "MainScreen_BTN_Micon.png" : "MainScreen_BTN_Micoff.png", 555, -63, 10);
   voiceButton_->setScale(m);
   slideIn(voiceButton_, 555, 173);
   playButton_ = addPicture("MainScreen_BTN_Play.png", 381, -120, 10);
@@ -130,34 +135,48 @@ void MainScreen::buildButtons() {
   slideIn(playButton_, 381, 230);
 }
 
-void MainScreen::titleVocal() { gameAudio().playEffect(kTitleVoice, false); }
+void MainScreen::titleVocal() {
+  gameAudio().playEffect(kTitleVoice, false);
+}
 
 void MainScreen::touchOnOff() {
   touchGuard_ = false;
   setTouchEnabled(true);
 }
 
-void MainScreen::setKeyPadTouch() { setKeypadEnabled(true); }
+void MainScreen::setKeyPadTouch() {
+  setKeypadEnabled(true);
+}
 
-void MainScreen::titleSound() { titleBusy_ = false; }
+void MainScreen::titleSound() {
+  titleBusy_ = false;
+}
 
 void MainScreen::blink(zr::Sprite* girl, const char* closed, const char* open) {
   girl->setTexture(closed);
-  girl->runAction(zr::Sequence::create({zr::DelayTime::create(0.2f), frameAnimation({open}, 0.1f)}));
+  girl->runAction(
+      zr::Sequence::create({zr::DelayTime::create(0.2f), frameAnimation({open}, 0.1f)}));
 }
 
 void MainScreen::characterEyeBlink() {
-  if (zr::rng().next() % 2 == 0) blink(rightGirl_, "MainScreen_Char_Girl1_1.png", "MainScreen_Char_Girl1.png");
-  else blink(leftGirl_, "MainScreen_Char_Girl2_1.png", "MainScreen_Char_Girl22.png");
+  if (zr::rng().next() % 2 == 0)
+    blink(rightGirl_, "MainScreen_Char_Girl1_1.png", "MainScreen_Char_Girl1.png");
+  else
+    blink(leftGirl_, "MainScreen_Char_Girl2_1.png", "MainScreen_Char_Girl22.png");
 }
 
 zr::Node* MainScreen::effectTarget(int target) const {
   switch (static_cast<title::Target>(target)) {
-    case title::Target::SoundButton: return soundButton_;
-    case title::Target::VoiceButton: return voiceButton_;
-    case title::Target::PlayButton: return playButton_;
-    case title::Target::Title: return title_;
-    default: return nullptr;
+    case title::Target::SoundButton:
+      return soundButton_;
+    case title::Target::VoiceButton:
+      return voiceButton_;
+    case title::Target::PlayButton:
+      return playButton_;
+    case title::Target::Title:
+      return title_;
+    default:
+      return nullptr;
   }
 }
 
@@ -170,24 +189,35 @@ void MainScreen::randomEffects() {
   const float m = meanScale();
   switch (effect.motion) {
     case title::Motion::Pulse:
-      node->runAction(zr::Sequence::create({zr::ScaleTo::create(0.2f, 0.9f * m), zr::ScaleTo::create(0.2f, m)}));
+      node->runAction(zr::Sequence::create(
+          {zr::ScaleTo::create(0.2f, 0.9f * m), zr::ScaleTo::create(0.2f, m)}));
       break;
     case title::Motion::Wobble:
-      node->runAction(zr::Sequence::create(
-          {zr::RotateTo::create(0.2f, -15), zr::RotateTo::create(0.2f, 15), zr::RotateTo::create(0.2f, 0)}));
+      node->runAction(
+          zr::Sequence::create({zr::RotateTo::create(0.2f, -15), zr::RotateTo::create(0.2f, 15),
+                                zr::RotateTo::create(0.2f, 0)}));
       break;
-    case title::Motion::BouncingJelly: MyEffect::BouncingJelly(node, 0.5f, 0.5f); break;
-    case title::Motion::ShakingJelly: MyEffect::ShakingJelly(node, 0.5f, 0.5f); break;
-    case title::Motion::SimpleJelly: MyEffect::SimpleJelly(node, 0.5f, 0.5f); break;
-    case title::Motion::SmartJelly: MyEffect::SmartJelly(node, 0.5f, 0.5f); break;
-    case title::Motion::None: break;
+    case title::Motion::BouncingJelly:
+      MyEffect::BouncingJelly(node, 0.5f, 0.5f);
+      break;
+    case title::Motion::ShakingJelly:
+      MyEffect::ShakingJelly(node, 0.5f, 0.5f);
+      break;
+    case title::Motion::SimpleJelly:
+      MyEffect::SimpleJelly(node, 0.5f, 0.5f);
+      break;
+    case title::Motion::SmartJelly:
+      MyEffect::SmartJelly(node, 0.5f, 0.5f);
+      break;
+    case title::Motion::None:
+      break;
   }
 }
 
 void MainScreen::pressButton(zr::Node* button, float factor) {
   const float m = meanScale();
-  button->runAction(zr::EaseBackInOut::create(
-      zr::Sequence::create({zr::ScaleTo::create(0.25f, factor * m), zr::ScaleTo::create(0.25f, m)})));
+  button->runAction(zr::EaseBackInOut::create(zr::Sequence::create(
+      {zr::ScaleTo::create(0.25f, factor * m), zr::ScaleTo::create(0.25f, m)})));
 }
 
 void MainScreen::onTouchesBegan(const zr::TouchList& touches) {
@@ -195,17 +225,22 @@ void MainScreen::onTouchesBegan(const zr::TouchList& touches) {
   lastTouch_ = convertTouchToNodeSpace(touches.front());
   if (touchGuard_) return;
   const zr::Vec2 p = lastTouch_;
-  if (title_->isVisible() && !titleBusy_ && title_->boundingBox().containsPoint(p)) tapTitle();
-  else if (soundButton_->boundingBox().containsPoint(p)) tapSound();
-  else if (voiceButton_->boundingBox().containsPoint(p)) tapVoice();
-  else if (playButton_->boundingBox().containsPoint(p)) tapPlay();
+  if (title_->isVisible() && !titleBusy_ && title_->boundingBox().containsPoint(p))
+    tapTitle();
+  else if (soundButton_->boundingBox().containsPoint(p))
+    tapSound();
+  else if (voiceButton_->boundingBox().containsPoint(p))
+    tapVoice();
+  else if (playButton_->boundingBox().containsPoint(p))
+    tapPlay();
 }
 
 void MainScreen::tapTitle() {
   titleBusy_ = true;
   scheduleOnce(&MainScreen::titleSound, 2.5f);
-  title_->runAction(zr::Sequence::create(
-      {zr::RotateTo::create(0.6f, -7), zr::RotateTo::create(0.6f, 7), zr::RotateTo::create(0.6f, 0)}));
+  title_->runAction(
+      zr::Sequence::create({zr::RotateTo::create(0.6f, -7), zr::RotateTo::create(0.6f, 7),
+                            zr::RotateTo::create(0.6f, 0)}));
   gameAudio().playEffect(kTitleVoice, false);
 }
 

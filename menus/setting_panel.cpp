@@ -38,7 +38,9 @@ void showPicture(zr::MenuItemImage* item, const char* picture) {
 
 }  // namespace
 
-SettingPanel::~SettingPanel() { forgetCompanion(this); }
+SettingPanel::~SettingPanel() {
+  forgetCompanion(this);
+}
 
 bool SettingPanel::init() {
   if (!zr::Layer::init()) return false;
@@ -47,7 +49,8 @@ bool SettingPanel::init() {
 }
 
 zr::MenuItemImage* SettingPanel::makeButton(const char* picture, int tag) {
-  auto* item = zr::MenuItemImage::create(picture, picture, this, &SettingPanel::ActionOnSettingPanel);
+  auto* item =
+      zr::MenuItemImage::create(picture, picture, this, &SettingPanel::ActionOnSettingPanel);
   item->setTag(tag);
   item->setScale(POSX(), POSY());
   item->setPosition(designPoint(kMainPosition.x, kMainPosition.y));
@@ -63,7 +66,8 @@ zr::MenuItemImage* SettingPanel::button(int tag) const {
 void SettingPanel::setSettingPanel(bool previous, bool next, int layout) {
   layout_ = layout;
   std::vector<zr::MenuItem*> items;
-  for (int n = 1; n <= 5; ++n) items.push_back(makeButton(roundButtonPicture(n).c_str(), kMain + n - 1));
+  for (int n = 1; n <= 5; ++n)
+    items.push_back(makeButton(roundButtonPicture(n).c_str(), kMain + n - 1));
   if (previous) items.push_back(makeButton("Setting_previous-button.png", kPrevious));
   if (next) items.push_back(makeButton("Setting_next-button.png", kNext));
 
@@ -93,9 +97,12 @@ zr::Vec2 SettingPanel::slideTarget(int i, zr::Node* moving) const {
   const zr::Size s = moving->getContentSize();
   const float x = kMainPosition.x, y = kMainPosition.y;
   switch (layout_) {
-    case 0: return designPoint(x, y - i * (s.height + 10));
-    case 4: return designPoint(x + i * (s.width + 5), y);
-    default: return designPoint(x + i * (s.width + 10), y);
+    case 0:
+      return designPoint(x, y - i * (s.height + 10));
+    case 4:
+      return designPoint(x + i * (s.width + 5), y);
+    default:
+      return designPoint(x + i * (s.width + 10), y);
   }
 }
 
@@ -117,27 +124,47 @@ void SettingPanel::DisabledPanel() {
     if (auto* b = button(tag)) b->setEnabled(false);
 }
 
-void SettingPanel::stopShareMultiClick() { shareBusy_ = false; }
+void SettingPanel::stopShareMultiClick() {
+  shareBusy_ = false;
+}
 
 void SettingPanel::press(zr::Node* b) {
   const float m = meanScale();
-  b->runAction(zr::Sequence::create({zr::ScaleTo::create(0.1f, 0.9f * m), zr::ScaleTo::create(0.1f, m)}));
+  b->runAction(
+      zr::Sequence::create({zr::ScaleTo::create(0.1f, 0.9f * m), zr::ScaleTo::create(0.1f, m)}));
 }
 
-ActivityScene* SettingPanel::activity() const { return dynamic_cast<ActivityScene*>(getParent()); }
+ActivityScene* SettingPanel::activity() const {
+  return dynamic_cast<ActivityScene*>(getParent());
+}
 
 void SettingPanel::ActionOnSettingPanel(zr::MenuItem* item) {
   const int tag = item->getTag();
   zr::log("TAG NO : %d", tag);
   switch (tag) {
-    case kMain: toggleOpen(); break;
-    case kHome: goHome(); break;
-    case kMusic: toggleMusic(); break;
-    case kVoice: toggleVoice(); break;
-    case kShare: share(); break;
-    case kPrevious: goPrevious(); break;
-    case kNext: goNext(); break;
-    default: break;
+    case kMain:
+      toggleOpen();
+      break;
+    case kHome:
+      goHome();
+      break;
+    case kMusic:
+      toggleMusic();
+      break;
+    case kVoice:
+      toggleVoice();
+      break;
+    case kShare:
+      share();
+      break;
+    case kPrevious:
+      goPrevious();
+      break;
+    case kNext:
+      goNext();
+      break;
+    default:
+      break;
   }
 }
 
@@ -148,8 +175,10 @@ void SettingPanel::toggleOpen() {
     button(kNext)->stopAllActions();
     button(kNext)->setScale(POSX(), POSY());
   }
-  if (open_) close();
-  else open();
+  if (open_)
+    close();
+  else
+    open();
 }
 
 void SettingPanel::close() {
@@ -180,7 +209,8 @@ void SettingPanel::open() {
   if (layout_ == 4 && hasPrevious_) moving.push_back(button(kPrevious));
   for (size_t i = 0; i < moving.size(); ++i) {
     zr::Node* b = moving[i];
-    b->runAction(zr::EaseBackOut::create(zr::MoveTo::create(kSlideSeconds, slideTarget(static_cast<int>(i) + 1, b))));
+    b->runAction(zr::EaseBackOut::create(
+        zr::MoveTo::create(kSlideSeconds, slideTarget(static_cast<int>(i) + 1, b))));
   }
 }
 
@@ -255,7 +285,8 @@ bool SettingPanel::drawActivityToSharedPicture() {
   picture->end();
   layer->setScale(sx, sy);
   const bool saved = picture->saveToFile(kSharedPictureFile, false);
-  if (!saved) zr::log("share: \"%s\" could not be written; share sheet not opened", kSharedPictureFile);
+  if (!saved)
+    zr::log("share: \"%s\" could not be written; share sheet not opened", kSharedPictureFile);
   return saved;
 }
 
@@ -314,6 +345,12 @@ void SettingPanel::recordTouch(const zr::TouchList& touches) {
   if (!touches.empty()) lastTouch_ = convertTouchToNodeSpace(touches.front());
 }
 
-void SettingPanel::onTouchesBegan(const zr::TouchList& touches) { recordTouch(touches); }
-void SettingPanel::onTouchesMoved(const zr::TouchList& touches) { recordTouch(touches); }
-void SettingPanel::onTouchesEnded(const zr::TouchList& touches) { recordTouch(touches); }
+void SettingPanel::onTouchesBegan(const zr::TouchList& touches) {
+  recordTouch(touches);
+}
+void SettingPanel::onTouchesMoved(const zr::TouchList& touches) {
+  recordTouch(touches);
+}
+void SettingPanel::onTouchesEnded(const zr::TouchList& touches) {
+  recordTouch(touches);
+}

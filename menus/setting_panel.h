@@ -17,8 +17,15 @@ class ActivityScene;
 
 class SettingPanel : public zr::Layer {
  public:
-  enum Tag { kMain = 1000, kHome = 1001, kMusic = 1002, kVoice = 1003, kShare = 1004,
-             kPrevious = 1005, kNext = 1006 };
+  enum Tag {
+    kMain = 1000,
+    kHome = 1001,
+    kMusic = 1002,
+    kVoice = 1003,
+    kShare = 1004,
+    kPrevious = 1005,
+    kNext = 1006
+  };
 
   ZR_CREATE_FUNC(SettingPanel)
   ~SettingPanel() override;

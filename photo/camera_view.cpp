@@ -25,7 +25,9 @@ const ActivityFrame kCameraFrame{
 
 }  // namespace
 
-zr::Scene* Camera_View::scene() { return sceneWithLayer<Camera_View>(); }
+zr::Scene* Camera_View::scene() {
+  return sceneWithLayer<Camera_View>();
+}
 
 bool Camera_View::init() {
   if (!initFrame(kCameraFrame)) return false;
@@ -41,6 +43,10 @@ void Camera_View::StartingVocal() {
   scheduleOnce(&Camera_View::TouchEnable, 1.1f);
 }
 
-void Camera_View::TouchEnable() { enableTouch(); }
+void Camera_View::TouchEnable() {
+  enableTouch();
+}
 
-void Camera_View::setKeyPadTouch() { enableBackKey(); }
+void Camera_View::setKeyPadTouch() {
+  enableBackKey();
+}

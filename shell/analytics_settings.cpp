@@ -27,11 +27,14 @@ bool allDigits(const std::string& s, size_t from, size_t to) {
 
 const AnalyticsSettings& analyticsSettings() {
   auto& s = current();
-  if (!s) s = AnalyticsSettings{envOrEmpty("ZARIMO_ANALYTICS_HOST"), envOrEmpty("ZARIMO_ANALYTICS_TID")};
+  if (!s)
+    s = AnalyticsSettings{envOrEmpty("ZARIMO_ANALYTICS_HOST"), envOrEmpty("ZARIMO_ANALYTICS_TID")};
   return *s;
 }
 
-void setAnalyticsSettings(const AnalyticsSettings& settings) { current() = settings; }
+void setAnalyticsSettings(const AnalyticsSettings& settings) {
+  current() = settings;
+}
 
 bool isValidTrackingId(const std::string& id) {
   if (id.rfind("UA-", 0) != 0) return false;

@@ -2,4 +2,6 @@
 
 #include "engine/base/log.h"
 
-void logTouchPoint(zr::Vec2 point) { zr::log("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y); }
+void logTouchPoint(zr::Vec2 point) {
+  zr::log("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+}

@@ -16,13 +16,19 @@ inline float POSY() {
 }
 
 // One uniform scale for buttons, pulses and jelly effects.
-inline float meanScale() { return (POSX() + POSY()) / 2.0f; }
+inline float meanScale() {
+  return (POSX() + POSY()) / 2.0f;
+}
 
 // A design point in layout coordinates.
-inline zr::Vec2 designPoint(float x, float y) { return {POSX() * x, POSY() * y}; }
+inline zr::Vec2 designPoint(float x, float y) {
+  return {POSX() * x, POSY() * y};
+}
 
 // The centre of the layout (W / 2, H / 2), where full-screen pictures go.
-inline zr::Vec2 screenCentre() { return {My_ScreenSize.width / 2, My_ScreenSize.height / 2}; }
+inline zr::Vec2 screenCentre() {
+  return {My_ScreenSize.width / 2, My_ScreenSize.height / 2};
+}
 
 // Writes a touch point to the log as design coordinates a designer can paste back:
 // "ccp(POSX*123,POSY*456)".

@@ -34,5 +34,4 @@ void Java_com_tessalink_orvenx_jni_AndroidJNI_AdColonyVideoShown(void*, void*) {
   zr::showMessageBox("AdColony Video Compelte", "AdColony Video Compelte");
   storeAdFlag(false);
 }
-
 }

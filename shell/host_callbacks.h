@@ -11,5 +11,4 @@ void Java_com_tessalink_orvenx_jni_AndroidJNI_saveShareCallback(void* env, void*
 void Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(void* env, void* cls);
 // The advert was shown: message box, store false under the same key, flush.
 void Java_com_tessalink_orvenx_jni_AndroidJNI_AdColonyVideoShown(void* env, void* cls);
-
 }

@@ -11,7 +11,8 @@ RoundFadeTransition* RoundFadeTransition::create(float duration, zr::Scene* scen
   return create(duration, scene, zr::Color3B{0, 0, 0});
 }
 
-RoundFadeTransition* RoundFadeTransition::create(float duration, zr::Scene* scene, zr::Color3B color) {
+RoundFadeTransition* RoundFadeTransition::create(float duration, zr::Scene* scene,
+                                                 zr::Color3B color) {
   auto* transition = new RoundFadeTransition();
   if (!transition->initWithDuration(duration, scene)) {
     delete transition;

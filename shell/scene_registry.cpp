@@ -15,11 +15,15 @@ std::array<SceneBuilder, kSceneCount>& builders() {
   return table;
 }
 
-int slot(SceneId id) { return static_cast<int>(id); }
+int slot(SceneId id) {
+  return static_cast<int>(id);
+}
 
 }  // namespace
 
-void registerSceneBuilder(SceneId id, SceneBuilder builder) { builders()[slot(id)] = builder; }
+void registerSceneBuilder(SceneId id, SceneBuilder builder) {
+  builders()[slot(id)] = builder;
+}
 
 zr::Scene* buildScene(SceneId id) {
   SceneBuilder builder = builders()[slot(id)];
@@ -42,7 +46,8 @@ std::optional<SceneId> activitySceneFor(int level) {
 
 const char* sceneName(SceneId id) {
   static constexpr const char* kNames[kSceneCount] = {
-      "MainScreen", "LevelScreen", "SpaView", "HairSalon", "Phase2_MakeUpView", "Dressup_View", "Camera_View"};
+      "MainScreen",        "LevelScreen",  "SpaView",    "HairSalon",
+      "Phase2_MakeUpView", "Dressup_View", "Camera_View"};
   return kNames[slot(id)];
 }
 

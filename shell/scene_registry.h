@@ -9,7 +9,15 @@ namespace zr {
 class Scene;
 }
 
-enum class SceneId { MainScreen, LevelScreen, SpaView, HairSalon, Phase2_MakeUpView, Dressup_View, Camera_View };
+enum class SceneId {
+  MainScreen,
+  LevelScreen,
+  SpaView,
+  HairSalon,
+  Phase2_MakeUpView,
+  Dressup_View,
+  Camera_View
+};
 
 using SceneBuilder = zr::Scene* (*)();
 

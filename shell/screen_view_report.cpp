@@ -15,7 +15,8 @@ namespace {
 std::string refusalReason(const AnalyticsSettings& s) {
   if (s.host.empty()) return "analytics endpoint not configured";
   if (!isValidAnalyticsHost(s.host)) return "analytics host refused: " + s.host;
-  if (!isValidTrackingId(s.trackingId)) return "analytics tracking ID refused: \"" + s.trackingId + "\"";
+  if (!isValidTrackingId(s.trackingId))
+    return "analytics tracking ID refused: \"" + s.trackingId + "\"";
   if (!zr::platform().http) return "no HTTP client";
   return {};
 }
@@ -41,7 +42,8 @@ void sendScreenView(const char* screenName, zr::Size windowSize) {
     completeLocally(std::move(request), reason);
     return;
   }
-  request.url = analytics::screenViewUrl(settings.host, settings.trackingId, windowSize, screenName);
+  request.url =
+      analytics::screenViewUrl(settings.host, settings.trackingId, windowSize, screenName);
   zr::platform().http->send(std::move(request), onScreenViewCompleted);
 }
 

@@ -11,9 +11,11 @@
 
 namespace {
 
-constexpr const char* kMasks[3] = {"SpaV_Move_Mask_1.png", "SpaV_Move5_Mask_2.png", "SpaV_Move6_Mask_3.png"};
+constexpr const char* kMasks[3] = {"SpaV_Move_Mask_1.png", "SpaV_Move5_Mask_2.png",
+                                   "SpaV_Move6_Mask_3.png"};
 constexpr zr::Vec2 kMaskAt[3] = {{380, 595}, {380, 595}, {380, 600}};
-constexpr const char* kScrubDirt[3] = {"SpaV_Scrub_1_Dirt.png", "SpaV_Scrub_2_Dirt.png", "SpaV_Scrub_3_Dirt.png"};
+constexpr const char* kScrubDirt[3] = {"SpaV_Scrub_1_Dirt.png", "SpaV_Scrub_2_Dirt.png",
+                                       "SpaV_Scrub_3_Dirt.png"};
 constexpr zr::Vec2 kScrubDirtAt[3] = {{381, 594}, {382, 567}, {397, 549}};
 
 }  // namespace
@@ -36,18 +38,21 @@ void SpaView::setAllDirt() {
     face_.drops[i]->setVisible(false);
   }
   face_.soapDirt = addFacePicture("SpaV_Soap_Dirt_on_face.png", 31, {390, 596});
-  for (int m = 0; m < 3; ++m) face_.scrubDirt[m] = addFacePicture(kScrubDirt[m], 31, kScrubDirtAt[m]);
+  for (int m = 0; m < 3; ++m)
+    face_.scrubDirt[m] = addFacePicture(kScrubDirt[m], 31, kScrubDirtAt[m]);
   face_.noseDirt = addFacePicture("SpaV_Nose_Dirt.png", 31, {386, 581});
   for (int i = 0; i < spa::kPimpleCount; ++i)
     face_.mark[i] = addFacePicture("SpaView_Pimple_Dot1.png", 31, spa::kPimples[i]);
   for (int i = 0; i < spa::kPimpleCount; ++i)
     face_.pimple[i] = addFacePicture("SpaView_Pimple1.png", 31, spa::kPimples[i]);
-  for (int i = 0; i < spa::kPimpleCount; ++i) face_.marker[i] = addMarker(face_.layer, 50, spa::kPimples[i]);
+  for (int i = 0; i < spa::kPimpleCount; ++i)
+    face_.marker[i] = addMarker(face_.layer, 50, spa::kPimples[i]);
 
   face_.pimpleHit = addFacePicture("DummyMove.png", 50, spa::kOffScreen);
   face_.pimpleHit->setScale(0.5f * meanScale());
   face_.pimpleHit->setVisible(false);
-  for (int side = 0; side < 2; ++side) face_.patchTarget[side] = addMarker(face_.layer, 50, spa::kPatchTargets[side]);
+  for (int side = 0; side < 2; ++side)
+    face_.patchTarget[side] = addMarker(face_.layer, 50, spa::kPatchTargets[side]);
   face_.placedPatch[0] = addFacePicture("SpaV_Use4_Left_Obje.png", 34, spa::kOffScreen);
   face_.placedPatch[1] = addFacePicture("SpaV_Use4_Right_Obj.png", 34, spa::kOffScreen);
   face_.placedCucumber[0] = addFacePicture("SpaV_Cucumber_L.png", 50, spa::kOffScreen);

@@ -15,8 +15,16 @@ struct EyeParts {
 
 // Left, then right: each eye's white, its red overlay, then the eyeball.
 constexpr EyeParts kEyes[2] = {
-    {"SpaV_EyeLeft_Back.png", "SpaV_RedLeft_Color.png", "SpaV_EyeLeftball.png", {293, 625}, {295, 625}},
-    {"SpaV_EyeRight_Back.png", "SpaV_RedRight_Color.png", "SpaV_EyeRightball.png", {475, 625}, {475, 625}},
+    {"SpaV_EyeLeft_Back.png",
+     "SpaV_RedLeft_Color.png",
+     "SpaV_EyeLeftball.png",
+     {293, 625},
+     {295, 625}},
+    {"SpaV_EyeRight_Back.png",
+     "SpaV_RedRight_Color.png",
+     "SpaV_EyeRightball.png",
+     {475, 625},
+     {475, 625}},
 };
 
 zr::Sprite* addStretched(zr::Node* parent, const char* file, int z, zr::Vec2 at) {
@@ -60,7 +68,9 @@ void SpaView::setFace() {
   face_.closedEyes = addFacePicture("SpaV_Closed_Eyes.png", 35, {384, 646});
   for (int k = 0; k < spa::kHairCount; ++k) {
     const std::string n = std::to_string(k + 1);
-    face_.leftHair[k] = addFacePicture(("SpaV_EyeBrow_Left" + n + ".png").c_str(), 50, spa::kLeftHairs[k]);
-    face_.rightHair[k] = addFacePicture(("SpaV_EyeBrow_Right" + n + ".png").c_str(), 50, spa::kRightHairs[k]);
+    face_.leftHair[k] =
+        addFacePicture(("SpaV_EyeBrow_Left" + n + ".png").c_str(), 50, spa::kLeftHairs[k]);
+    face_.rightHair[k] =
+        addFacePicture(("SpaV_EyeBrow_Right" + n + ".png").c_str(), 50, spa::kRightHairs[k]);
   }
 }

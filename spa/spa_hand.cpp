@@ -26,8 +26,8 @@ zr::Sprite* SpaView::addMarker(zr::Node* parent, int z, zr::Vec2 at) {
   marker->setVisible(false);
   parent->addChild(marker, z);
   const float s = meanScale();
-  marker->runAction(zr::RepeatForever::create(
-      zr::Sequence::create({zr::ScaleTo::create(0.3f, 0.5f * s), zr::ScaleTo::create(0.3f, 0.6f * s)})));
+  marker->runAction(zr::RepeatForever::create(zr::Sequence::create(
+      {zr::ScaleTo::create(0.3f, 0.5f * s), zr::ScaleTo::create(0.3f, 0.6f * s)})));
   return marker;
 }
 
@@ -60,8 +60,10 @@ void SpaView::setMovableTools() {
   hand_.bud->setVisible(false);
   hand_.patch = addHandPicture("SpaV_Tool4_EyeObj3.png", 60);
   hand_.patch->setVisible(false);
-  for (int side = 0; side < 2; ++side) hand_.browTarget[side] = addMarker(this, 0, spa::kBrowTargets[side]);
-  for (int side = 0; side < 2; ++side) hand_.cucumberTarget[side] = addMarker(this, 0, spa::kCucumberTargets[side]);
+  for (int side = 0; side < 2; ++side)
+    hand_.browTarget[side] = addMarker(this, 0, spa::kBrowTargets[side]);
+  for (int side = 0; side < 2; ++side)
+    hand_.cucumberTarget[side] = addMarker(this, 0, spa::kCucumberTargets[side]);
   hand_.cucumber = addHandPicture("SpaV_Cucumber_L.png", 60);
   hand_.cucumber->setVisible(false);
 

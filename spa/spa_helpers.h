@@ -10,7 +10,9 @@ class ParticleSystem;
 namespace spa {
 
 // A picture no longer in use goes far off-screen rather than away.
-inline void park(zr::Node* node) { node->setPosition(kOffScreen); }
+inline void park(zr::Node* node) {
+  node->setPosition(kOffScreen);
+}
 
 inline void hideAndPark(zr::Node* node) {
   node->setVisible(false);

@@ -40,61 +40,99 @@ inline constexpr std::array<Placement, kFoamCount> kFoam = {{
 }};
 
 inline constexpr std::array<zr::Vec2, kDropCount> kDrops = {{
-    {443, 752}, {285, 716}, {345, 699}, {398, 681}, {495, 706}, {374, 631},
-    {397, 586}, {347, 561}, {244, 572}, {280, 540}, {257, 520}, {304, 486},
-    {332, 442}, {458, 557}, {512, 538}, {476, 498}, {456, 446},
+    {443, 752},
+    {285, 716},
+    {345, 699},
+    {398, 681},
+    {495, 706},
+    {374, 631},
+    {397, 586},
+    {347, 561},
+    {244, 572},
+    {280, 540},
+    {257, 520},
+    {304, 486},
+    {332, 442},
+    {458, 557},
+    {512, 538},
+    {476, 498},
+    {456, 446},
 }};
 
 inline constexpr std::array<zr::Vec2, kPimpleCount> kPimples = {{
-    {343, 736}, {476, 720}, {287, 535}, {490, 505}, {365, 442},
+    {343, 736},
+    {476, 720},
+    {287, 535},
+    {490, 505},
+    {365, 442},
 }};
 
 inline constexpr std::array<zr::Vec2, kHairCount> kLeftHairs = {{
-    {338, 679}, {315, 690}, {288, 693}, {265, 692}, {246, 685},
+    {338, 679},
+    {315, 690},
+    {288, 693},
+    {265, 692},
+    {246, 685},
 }};
 inline constexpr std::array<zr::Vec2, kHairCount> kRightHairs = {{
-    {441, 687}, {468, 695}, {499, 698}, {524, 688}, {536, 676},
+    {441, 687},
+    {468, 695},
+    {499, 698},
+    {524, 688},
+    {536, 676},
 }};
 
 // Lower-left corners of the 5 x 5 check points, in canvas (face) coordinates.
 inline constexpr float kCheckSize = 5;
 inline constexpr std::array<zr::Vec2, kCheckPointCount> kCheckPoints = {{
-    {317, 760}, {385, 772}, {452, 757}, {301, 729}, {377, 722}, {470, 734}, {390, 684},
-    {383, 618}, {387, 557}, {235, 598}, {282, 580}, {252, 522}, {287, 473}, {349, 425},
-    {443, 433}, {495, 483}, {523, 555}, {534, 597}, {481, 585}, {430, 583}, {445, 559},
-    {388, 514}, {286, 544}, {488, 545}, {276, 514}, {389, 722}, {428, 737}, {445, 454},
-    {303, 490},
+    {317, 760}, {385, 772}, {452, 757}, {301, 729}, {377, 722}, {470, 734}, {390, 684}, {383, 618},
+    {387, 557}, {235, 598}, {282, 580}, {252, 522}, {287, 473}, {349, 425}, {443, 433}, {495, 483},
+    {523, 555}, {534, 597}, {481, 585}, {430, 583}, {445, 559}, {388, 514}, {286, 544}, {488, 545},
+    {276, 514}, {389, 722}, {428, 737}, {445, 454}, {303, 490},
 }};
 
 // Lower-left corners of the 5 x 5 powder points, in scene coordinates.
 inline constexpr std::array<zr::Vec2, kPowderPointCount> kPowderPoints = {{
-    {387, 367}, {384, 373}, {300, 438}, {284, 515}, {321, 691},
-    {438, 691}, {378, 638}, {389, 530}, {479, 502}, {490, 456},
+    {387, 367},
+    {384, 373},
+    {300, 438},
+    {284, 515},
+    {321, 691},
+    {438, 691},
+    {378, 638},
+    {389, 530},
+    {479, 502},
+    {490, 456},
 }};
 
-inline zr::Rect pointBox(zr::Vec2 lowerLeft) { return {lowerLeft.x, lowerLeft.y, kCheckSize, kCheckSize}; }
+inline zr::Rect pointBox(zr::Vec2 lowerLeft) {
+  return {lowerLeft.x, lowerLeft.y, kCheckSize, kCheckSize};
+}
 
 // Eye patches and cucumbers: targets and where the placed pieces go.
-inline constexpr std::array<zr::Vec2, 2> kPatchTargets = {{{288, 575}, {488, 575}}};   // face
-inline constexpr std::array<zr::Vec2, 2> kPlacedPatches = {{{295, 592}, {475, 592}}};  // face
-inline constexpr std::array<zr::Vec2, 2> kBrowTargets = {{{289, 610}, {485, 615}}};    // scene
+inline constexpr std::array<zr::Vec2, 2> kPatchTargets = {{{288, 575}, {488, 575}}};     // face
+inline constexpr std::array<zr::Vec2, 2> kPlacedPatches = {{{295, 592}, {475, 592}}};    // face
+inline constexpr std::array<zr::Vec2, 2> kBrowTargets = {{{289, 610}, {485, 615}}};      // scene
 inline constexpr std::array<zr::Vec2, 2> kCucumberTargets = {{{294, 564}, {479, 562}}};  // scene
-inline constexpr zr::Vec2 kStripTarget{384, 491};  // scene
-inline constexpr zr::Vec2 kPlacedStrip{386, 571};  // face
+inline constexpr zr::Vec2 kStripTarget{384, 491};                                        // scene
+inline constexpr zr::Vec2 kPlacedStrip{386, 571};                                        // face
 
 // The strip: page p shows with the strip at (-768 p, 100).
 inline constexpr int kPageCount = 9;
 inline constexpr float kPageWidth = 768;
 inline constexpr float kStripY = 100;
 inline constexpr zr::Vec2 kSoapRest{150, 90};
-inline constexpr std::array<zr::Vec2, 5> kPanelShowers = {{{360, 74}, {1138, 74}, {1906, 74}, {4210, 74}, {4978, 74}}};
-inline constexpr std::array<zr::Vec2, 6> kPanelTowels = {{{580, 52}, {1348, 52}, {2116, 52}, {4420, 52}, {5188, 52}, {5896, 52}}};
+inline constexpr std::array<zr::Vec2, 5> kPanelShowers = {
+    {{360, 74}, {1138, 74}, {1906, 74}, {4210, 74}, {4978, 74}}};
+inline constexpr std::array<zr::Vec2, 6> kPanelTowels = {
+    {{580, 52}, {1348, 52}, {2116, 52}, {4420, 52}, {5188, 52}, {5896, 52}}};
 inline constexpr std::array<zr::Vec2, 3> kMaskPots = {{{918, 93}, {1686, 93}, {4758, 115}}};
 inline constexpr zr::Vec2 kPanelPimpleRemover{2534, 65};
 inline constexpr zr::Vec2 kBudBottles{2814, 110};
 inline constexpr zr::Vec2 kEyePatchTray{3322, 65};
 inline constexpr zr::Vec2 kPanelTweezers{3592, 70};
-inline constexpr std::array<zr::Vec2, 4> kPanelCucumbers = {{{3990, 80}, {3990, 80}, {3980, 95}, {4020, 95}}};
+inline constexpr std::array<zr::Vec2, 4> kPanelCucumbers = {
+    {{3990, 80}, {3990, 80}, {3980, 95}, {4020, 95}}};
 inline constexpr zr::Vec2 kPanelSteamer{5626, 120};
 inline constexpr zr::Vec2 kNoseBoxes{6394, 85};
 inline constexpr zr::Vec2 kPowderBottles{6664, 125};

@@ -163,7 +163,8 @@ void SpaView::moveBud() {
     const zr::Rect hit = face_.pimpleHit->boundingBox();
     for (int i = 0; i < spa::kPimpleCount; ++i) {
       zr::Sprite* mark = face_.mark[i];
-      if (!(mark->getScale() > 0) || !face_.marker[i]->isVisible() || !mark->boundingBox().intersectsRect(hit))
+      if (!(mark->getScale() > 0) || !face_.marker[i]->isVisible() ||
+          !mark->boundingBox().intersectsRect(hit))
         continue;
       mark->setScale(0);
       face_.marker[i]->setVisible(false);
@@ -281,10 +282,11 @@ void SpaView::moveCucumber() {
   hidePanel();
   // The slice (scene layer) and the eyeballs (face layer) are compared as they are.
   const zr::Rect slice = hand_.cucumber->boundingBox();
-  if (slice.intersectsRect(face_.eyeBall[0]->boundingBox()) && hand_.cucumberTarget[0]->isVisible()) {
+  if (slice.intersectsRect(face_.eyeBall[0]->boundingBox()) &&
+      hand_.cucumberTarget[0]->isVisible()) {
     if (!st_.leftCucumberOn) placeCucumber(0);
-  } else if (slice.intersectsRect(face_.eyeBall[1]->boundingBox()) && hand_.cucumberTarget[1]->isVisible() &&
-             !st_.rightCucumberOn) {
+  } else if (slice.intersectsRect(face_.eyeBall[1]->boundingBox()) &&
+             hand_.cucumberTarget[1]->isVisible() && !st_.rightCucumberOn) {
     placeCucumber(1);
   }
   st_.bothCucumbersOn = st_.leftCucumberOn && st_.rightCucumberOn;
@@ -293,7 +295,8 @@ void SpaView::moveCucumber() {
   setStation(5, 1);
   for (zr::Sprite* target : hand_.cucumberTarget) target->setOpacity(0);
   for (zr::Sprite* red : face_.redEye)
-    red->runAction(zr::Sequence::create({zr::DelayTime::create(3.0f), zr::FadeOut::create(1.0f), zr::Hide::create()}));
+    red->runAction(zr::Sequence::create(
+        {zr::DelayTime::create(3.0f), zr::FadeOut::create(1.0f), zr::Hide::create()}));
   celebrate(SpaEvent::Cucumbers);
 }
 
@@ -321,7 +324,8 @@ void SpaView::moveSteamer() {
   hand_.steam->setPosition(grip(spa::kSteamGrip));
   hidePanel();
   // The steamer (scene layer) and face mask 1 (face layer) are compared as they are.
-  if (!hand_.steamer->boundingBox().intersectsRect(face_.mask[0]->boundingBox()) || st_.steamDone) return;
+  if (!hand_.steamer->boundingBox().intersectsRect(face_.mask[0]->boundingBox()) || st_.steamDone)
+    return;
   playRub(Rub::Steamer);
   if (st_._steamCNT++ == 100) {
     st_._steamCNT = 0;
@@ -334,8 +338,8 @@ void SpaView::moveSteamer() {
 void SpaView::moveStrip() {
   hand_.strip->setPosition(grip(spa::kStripGrip));
   hidePanel();
-  if (!hand_.strip->boundingBox().intersectsRect(hand_.stripTarget->boundingBox()) || st_.stripPlaced ||
-      st_.stripDone)
+  if (!hand_.strip->boundingBox().intersectsRect(hand_.stripTarget->boundingBox()) ||
+      st_.stripPlaced || st_.stripDone)
     return;
   disableDropsNTowel();
   st_.stripPlaced = true;

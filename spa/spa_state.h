@@ -59,9 +59,9 @@ struct SpaState {
   zr::EffectId showerSoundId = 0;  // the looping shower
   zr::EffectId praiseSoundId = 0;  // the last compliment
 
-  bool soapFinished = false;  // the foam is full in this round (paging clears it)
-  bool soapApplied = false;   // the foam has been full at least once
-  bool showerBlocked = false;  // a wash has just finished; the shower does nothing
+  bool soapFinished = false;          // the foam is full in this round (paging clears it)
+  bool soapApplied = false;           // the foam has been full at least once
+  bool showerBlocked = false;         // a wash has just finished; the shower does nothing
   std::array<bool, 3> maskApplied{};  // revealed and waiting for its wash
   bool needSnapshot = false;
   std::array<bool, kCheckPointCount> checkHit{};

@@ -30,29 +30,29 @@ struct Celebration {
 // By event, in the order of SpaEvent. A kept voice stores its id in praiseSoundId, so
 // the next compliment cuts it off.
 constexpr Celebration kCelebrations[kSpaEventCount] = {
-    {spa::kCentre, 0.2f, Voice::RandomPraise, nullptr},              // soap foam
-    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},              // soap wash
-    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},              // towel 1
-    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},              // towel 2
-    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},              // towel 3
-    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},              // towel 4
-    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},              // towel 5
-    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},              // towel 6
-    {spa::kMaskPoint, 0.2f, Voice::RandomPraise, nullptr},           // mask 1 applied
-    {spa::kMaskPoint, 0.2f, Voice::RandomPraise, nullptr},           // mask 2 applied
-    {spa::kMaskPoint, 0.2f, Voice::NamedKept, "NICE .mp3"},          // mask 3 applied
-    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},              // mask 1 wash
-    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},              // mask 2 wash
-    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},              // mask 3 wash
-    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},              // cucumber wash
-    {spa::kMaskPoint, 0.2f, Voice::NamedKept, "NO MORE PIMPLE .mp3"},  // pimples
+    {spa::kCentre, 0.2f, Voice::RandomPraise, nullptr},                    // soap foam
+    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},                    // soap wash
+    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},                    // towel 1
+    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},                    // towel 2
+    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},                    // towel 3
+    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},                    // towel 4
+    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},                    // towel 5
+    {spa::kCentre, 0.1f, Voice::RandomPraise, nullptr},                    // towel 6
+    {spa::kMaskPoint, 0.2f, Voice::RandomPraise, nullptr},                 // mask 1 applied
+    {spa::kMaskPoint, 0.2f, Voice::RandomPraise, nullptr},                 // mask 2 applied
+    {spa::kMaskPoint, 0.2f, Voice::NamedKept, "NICE .mp3"},                // mask 3 applied
+    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},                    // mask 1 wash
+    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},                    // mask 2 wash
+    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},                    // mask 3 wash
+    {spa::kCentre, 0.8f, Voice::RandomPraise, nullptr},                    // cucumber wash
+    {spa::kMaskPoint, 0.2f, Voice::NamedKept, "NO MORE PIMPLE .mp3"},      // pimples
     {spa::kMaskPoint, 0.2f, Voice::NamedKept, "NOT ANY MORE MARKS .mp3"},  // marks
-    {spa::kCentre, 2.0f, Voice::Named, "GREAT JOB.mp3"},             // eye patches
-    {spa::kMaskPoint, 0.2f, Voice::RandomPraise, nullptr},           // eyebrows
-    {spa::kMaskPoint, 0.8f, Voice::RandomPraise, nullptr},           // cucumbers
-    {spa::kMaskPoint, 0.2f, Voice::Named, "FEELING GOOD .mp3"},      // steam
-    {spa::kMaskPoint, 1.0f, Voice::RandomPraise, nullptr},           // nose strip
-    {spa::kMaskPoint, 1.0f, Voice::None, nullptr},                   // powder
+    {spa::kCentre, 2.0f, Voice::Named, "GREAT JOB.mp3"},                   // eye patches
+    {spa::kMaskPoint, 0.2f, Voice::RandomPraise, nullptr},                 // eyebrows
+    {spa::kMaskPoint, 0.8f, Voice::RandomPraise, nullptr},                 // cucumbers
+    {spa::kMaskPoint, 0.2f, Voice::Named, "FEELING GOOD .mp3"},            // steam
+    {spa::kMaskPoint, 1.0f, Voice::RandomPraise, nullptr},                 // nose strip
+    {spa::kMaskPoint, 1.0f, Voice::None, nullptr},                         // powder
 };
 
 zr::FiniteTimeAction* after(float seconds, zr::FiniteTimeAction* action) {
@@ -79,7 +79,8 @@ void SpaView::celebrate(SpaEvent event) {
   if (played) return;
   played = true;
   const Celebration& c = kCelebrations[static_cast<int>(event)];
-  if (celebration()) celebration()->ResetParticle(false, designPoint(c.point.x, c.point.y), c.delay, true);
+  if (celebration())
+    celebration()->ResetParticle(false, designPoint(c.point.x, c.point.y), c.delay, true);
   switch (c.voice) {
     case Voice::RandomPraise:
       scheduleOnce(&SpaView::randomAppretiation, 0.2f);
@@ -139,7 +140,8 @@ void SpaView::endTowel() {
 }
 
 void SpaView::endMaskBrush(int n) {
-  bool SpaState::*const flags[3] = {&SpaState::mask1Drag, &SpaState::mask2Drag, &SpaState::mask3Drag};
+  bool SpaState::*const flags[3] = {&SpaState::mask1Drag, &SpaState::mask2Drag,
+                                    &SpaState::mask3Drag};
   st_.*flags[n - 1] = false;
   spa::park(hand_.maskBrush);
   hand_.maskBrush->setOpacity(0);
@@ -239,13 +241,14 @@ void SpaView::ResetEyeDirt() {
   st_.leftPatchOn = st_.rightPatchOn = false;
   showPanel();
   for (zr::Sprite* patch : face_.placedPatch)
-    patch->runAction(zr::Sequence::create(
-        {zr::DelayTime::create(1.5f), zr::MoveBy::create(1.0f, designPoint(0, -850)), zr::Hide::create()}));
+    patch->runAction(
+        zr::Sequence::create({zr::DelayTime::create(1.5f),
+                              zr::MoveBy::create(1.0f, designPoint(0, -850)), zr::Hide::create()}));
   strip_.eyePatch[2]->runAction(after(1.5f, zr::Show::create()));
   strip_.eyePatch[3]->runAction(after(1.5f, zr::Show::create()));
-  face_.belowEyes->runAction(zr::Sequence::create({zr::DelayTime::create(1.0f), zr::FadeOut::create(1.0f),
-                                                   zr::ScaleTo::create(1.0f, 0),
-                                                   zr::Place::create(spa::kOffScreen)}));
+  face_.belowEyes->runAction(
+      zr::Sequence::create({zr::DelayTime::create(1.0f), zr::FadeOut::create(1.0f),
+                            zr::ScaleTo::create(1.0f, 0), zr::Place::create(spa::kOffScreen)}));
   setStation(4, 1);
   celebrate(SpaEvent::EyePatches);
 }
@@ -270,8 +273,8 @@ void SpaView::steamComplete() {
 
 void SpaView::NoseComplete() {
   sequencer_->runAction(after(1.0f, SoundAction::create("tape release.mp3", 0.5f)));
-  face_.noseDirt->runAction(
-      zr::Sequence::create({zr::DelayTime::create(1.0f), zr::FadeOut::create(1.0f), zr::Hide::create()}));
+  face_.noseDirt->runAction(zr::Sequence::create(
+      {zr::DelayTime::create(1.0f), zr::FadeOut::create(1.0f), zr::Hide::create()}));
   face_.placedStrip->runAction(after(1.0f, zr::MoveBy::create(1.0f, designPoint(0, -500))));
   strip_.noseBox[2]->runAction(after(2.0f, zr::FadeIn::create(1.0f)));
   showPanel();

@@ -25,7 +25,9 @@ constexpr const char* kLeftArrowSelected = "SpaView_Left_Arrow_Selected.png";
 constexpr const char* kRightArrow = "SpaView_Right_Arrow.png";
 constexpr const char* kRightArrowSelected = "SpaView_Right_Arrow_Selected.png";
 
-std::string numberedFile(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
+std::string numberedFile(const char* stem, int n) {
+  return stem + std::to_string(n) + ".png";
+}
 
 // An item's opacity is its own; its pictures are children and show it only when told.
 void setArrowOpacity(zr::MenuItemImage* arrow, uint8_t opacity) {
@@ -42,7 +44,8 @@ void setArrowPictures(zr::MenuItemImage* arrow, const char* file) {
 
 zr::Action* arrowBounce() {
   const float s = meanScale();
-  return zr::Sequence::create({zr::ScaleTo::create(0.2f, 0.8f * s), zr::ScaleTo::create(0.2f, 1.0f * s),
+  return zr::Sequence::create({zr::ScaleTo::create(0.2f, 0.8f * s),
+                               zr::ScaleTo::create(0.2f, 1.0f * s),
                                zr::ScaleTo::create(0.2f, 0.9f * s),
                                zr::EaseBackOut::create(zr::ScaleTo::create(0.2f, 1.0f * s))});
 }
@@ -51,8 +54,8 @@ zr::Action* arrowBounce() {
 
 void spa::pulse(zr::Node* node) {
   const float s = meanScale();
-  node->runAction(zr::RepeatForever::create(
-      zr::Sequence::create({zr::ScaleTo::create(0.5f, 1.1f * s), zr::ScaleTo::create(0.5f, 1.0f * s)})));
+  node->runAction(zr::RepeatForever::create(zr::Sequence::create(
+      {zr::ScaleTo::create(0.5f, 1.1f * s), zr::ScaleTo::create(0.5f, 1.0f * s)})));
 }
 
 zr::Sprite* SpaView::addStripPicture(const char* file, zr::Vec2 at, int z) {
@@ -71,14 +74,18 @@ void SpaView::setBottomPanel() {
     strip_.towel[t] = addStripPicture("SpaV_Tool_Towel.png", spa::kPanelTowels[t]);
     strip_.towel[t]->setOpacity(spa::kGreyed);
   };
-  auto showerAt = [this](int s) { strip_.shower[s] = addStripPicture("SpaV_Tool_Shower_on_Panel.png", spa::kPanelShowers[s]); };
+  auto showerAt = [this](int s) {
+    strip_.shower[s] = addStripPicture("SpaV_Tool_Shower_on_Panel.png", spa::kPanelShowers[s]);
+  };
   auto potsOf = [this](int m, const char* stem) {
-    for (int k = 0; k < 3; ++k) strip_.maskPot[m][k] = addStripPicture(numberedFile(stem, k + 1).c_str(), spa::kMaskPots[m]);
+    for (int k = 0; k < 3; ++k)
+      strip_.maskPot[m][k] = addStripPicture(numberedFile(stem, k + 1).c_str(), spa::kMaskPots[m]);
   };
 
   // Page 0: the soap in its dish, shower 1, towel 1.
   for (int k = 0; k < 4; ++k)
-    strip_.soap[k] = addStripPicture(numberedFile("SpaV_Tool1_Soap", k + 1).c_str(), spa::kSoapRest, k == 3 ? 2 : 0);
+    strip_.soap[k] = addStripPicture(numberedFile("SpaV_Tool1_Soap", k + 1).c_str(), spa::kSoapRest,
+                                     k == 3 ? 2 : 0);
   strip_.soap[2]->setOpacity(0);
   spa::pulse(strip_.soap[1]);
   showerAt(0);
@@ -93,13 +100,16 @@ void SpaView::setBottomPanel() {
   // Page 3: pimples. Page 4: eye patches and tweezers.
   strip_.pimpleRemover = addStripPicture("SpaV_Tool3_Pimple_Remover.png", spa::kPanelPimpleRemover);
   for (int k = 0; k < 2; ++k)
-    strip_.budBottle[k] = addStripPicture(numberedFile("SpaV_Tool3_BottleBud", k + 1).c_str(), spa::kBudBottles);
+    strip_.budBottle[k] =
+        addStripPicture(numberedFile("SpaV_Tool3_BottleBud", k + 1).c_str(), spa::kBudBottles);
   for (int k = 0; k < 4; ++k)
-    strip_.eyePatch[k] = addStripPicture(numberedFile("SpaV_Tool4_EyeObj", k + 1).c_str(), spa::kEyePatchTray);
+    strip_.eyePatch[k] =
+        addStripPicture(numberedFile("SpaV_Tool4_EyeObj", k + 1).c_str(), spa::kEyePatchTray);
   strip_.tweezers = addStripPicture("SpaV_Tool4_Twizzers.png", spa::kPanelTweezers);
   // Page 5: cucumbers, shower 4, towel 4. Page 6: mask 3, shower 5, towel 5.
   for (int k = 0; k < 4; ++k)
-    strip_.cucumber[k] = addStripPicture(numberedFile("SpaV_Tool3_Cucumbr", k + 1).c_str(), spa::kPanelCucumbers[k]);
+    strip_.cucumber[k] =
+        addStripPicture(numberedFile("SpaV_Tool3_Cucumbr", k + 1).c_str(), spa::kPanelCucumbers[k]);
   showerAt(3);
   towelAt(3);
   potsOf(2, "SpaV_Tool6_MaskC");
@@ -109,16 +119,20 @@ void SpaView::setBottomPanel() {
   strip_.steamer = addStripPicture("SpaV_Tool5_Steamer.png", spa::kPanelSteamer);
   towelAt(5);
   for (int k = 0; k < 3; ++k)
-    strip_.noseBox[k] = addStripPicture(numberedFile("SpaV_Tool5_BoxM", k + 1).c_str(), spa::kNoseBoxes);
+    strip_.noseBox[k] =
+        addStripPicture(numberedFile("SpaV_Tool5_BoxM", k + 1).c_str(), spa::kNoseBoxes);
   for (int k = 0; k < 3; ++k)
     strip_.powderBottle[k] =
         addStripPicture(numberedFile("SpaV_Tool6_BottleBrush", k + 1).c_str(), spa::kPowderBottles);
 
-  strip_.leftArrow = zr::MenuItemImage::create(kLeftArrow, kLeftArrow, this, &SpaView::onClickNextPrevious);
+  strip_.leftArrow =
+      zr::MenuItemImage::create(kLeftArrow, kLeftArrow, this, &SpaView::onClickNextPrevious);
   strip_.leftArrow->setTag(kLeftTag);
-  strip_.rightArrow = zr::MenuItemImage::create(kRightArrow, kRightArrow, this, &SpaView::onClickNextPrevious);
+  strip_.rightArrow =
+      zr::MenuItemImage::create(kRightArrow, kRightArrow, this, &SpaView::onClickNextPrevious);
   strip_.rightArrow->setTag(kRightTag);
-  for (zr::MenuItemImage* arrow : {strip_.leftArrow, strip_.rightArrow}) arrow->setScale(meanScale());
+  for (zr::MenuItemImage* arrow : {strip_.leftArrow, strip_.rightArrow})
+    arrow->setScale(meanScale());
   strip_.arrows = zr::Menu::create(strip_.leftArrow, strip_.rightArrow);
   strip_.arrows->alignItemsHorizontallyWithPadding(600 * POSX());
   strip_.arrows->setPosition(designPoint(384, 200));
@@ -165,7 +179,8 @@ void SpaView::resetUnfinishedWork(bool leftActive, bool rightUsed) {
   constexpr int kMaskStation[3] = {1, 2, 6};
   constexpr SpaEvent kMaskWash[3] = {SpaEvent::Mask1Wash, SpaEvent::Mask2Wash, SpaEvent::Mask3Wash};
   for (int m = 0; m < 3; ++m)
-    if (st_.maskApplied[m] && !st_.celebrated[static_cast<int>(kMaskWash[m])]) st_.stationState[kMaskStation[m]] = 0;
+    if (st_.maskApplied[m] && !st_.celebrated[static_cast<int>(kMaskWash[m])])
+      st_.stationState[kMaskStation[m]] = 0;
   st_.soapFinished = false;
   st_.maskApplied = {};
   st_.leftPatchOn = st_.rightPatchOn = false;
@@ -179,13 +194,16 @@ void SpaView::resetUnfinishedWork(bool leftActive, bool rightUsed) {
   st_.patchCount = 0;
   st_.lastPatchSide = 0;
   for (zr::Sprite* patch : face_.placedPatch)
-    patch->runAction(zr::Sequence::create({zr::MoveBy::create(1.0f, designPoint(0, -850)), zr::Hide::create()}));
+    patch->runAction(
+        zr::Sequence::create({zr::MoveBy::create(1.0f, designPoint(0, -850)), zr::Hide::create()}));
   strip_.eyePatch[2]->setVisible(true);
   strip_.eyePatch[3]->setVisible(true);
   if (leftActive) setPanelTowels(spa::kGreyed);
-  for (zr::Sprite* slice : face_.placedCucumber) slice->runAction(zr::MoveBy::create(1.0f, designPoint(0, -1200)));
+  for (zr::Sprite* slice : face_.placedCucumber)
+    slice->runAction(zr::MoveBy::create(1.0f, designPoint(0, -1200)));
   for (int k = 1; k < 4; ++k) strip_.cucumber[k]->setVisible(true);
-  strip_.layer->runAction(zr::MoveTo::create(0.5f, designPoint(-spa::kPageWidth * st_.pageIndex, spa::kStripY)));
+  strip_.layer->runAction(
+      zr::MoveTo::create(0.5f, designPoint(-spa::kPageWidth * st_.pageIndex, spa::kStripY)));
   clearRenderTexture();
   for (zr::Sprite* mask : face_.mask) mask->setLocalZOrder(-6);
 

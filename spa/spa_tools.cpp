@@ -14,16 +14,41 @@
 
 namespace {
 
-enum class Tool { Soap, Shower, Towel, MaskBrush, PimpleRemover, Bud, Patch, Tweezers, Cucumber, Steamer, Strip, Powder };
+enum class Tool {
+  Soap,
+  Shower,
+  Towel,
+  MaskBrush,
+  PimpleRemover,
+  Bud,
+  Patch,
+  Tweezers,
+  Cucumber,
+  Steamer,
+  Strip,
+  Powder
+};
 
 using Condition = bool (*)(const zr::Sprite* hit, const SpaStripNodes& strip);
 
-bool always(const zr::Sprite*, const SpaStripNodes&) { return true; }
-bool notTransparent(const zr::Sprite* hit, const SpaStripNodes&) { return hit->getOpacity() != 0; }
-bool usable(const zr::Sprite* hit, const SpaStripNodes&) { return hit->getOpacity() == 255; }
-bool nearlyOpaque(const zr::Sprite* hit, const SpaStripNodes&) { return hit->getOpacity() >= 251; }
-bool patchLeft(const zr::Sprite*, const SpaStripNodes& s) { return s.eyePatch[2]->isVisible() || s.eyePatch[3]->isVisible(); }
-bool sliceLeft(const zr::Sprite*, const SpaStripNodes& s) { return s.cucumber[2]->isVisible() || s.cucumber[3]->isVisible(); }
+bool always(const zr::Sprite*, const SpaStripNodes&) {
+  return true;
+}
+bool notTransparent(const zr::Sprite* hit, const SpaStripNodes&) {
+  return hit->getOpacity() != 0;
+}
+bool usable(const zr::Sprite* hit, const SpaStripNodes&) {
+  return hit->getOpacity() == 255;
+}
+bool nearlyOpaque(const zr::Sprite* hit, const SpaStripNodes&) {
+  return hit->getOpacity() >= 251;
+}
+bool patchLeft(const zr::Sprite*, const SpaStripNodes& s) {
+  return s.eyePatch[2]->isVisible() || s.eyePatch[3]->isVisible();
+}
+bool sliceLeft(const zr::Sprite*, const SpaStripNodes& s) {
+  return s.cucumber[2]->isVisible() || s.cucumber[3]->isVisible();
+}
 
 struct PickTest {
   std::vector<zr::Sprite*> pictures;  // each tested in turn; a box is tested shown or not
@@ -35,8 +60,8 @@ struct PickTest {
 constexpr int kShowerIds[5] = {2, 5, 8, 15, 18};
 constexpr int kTowelIds[6] = {3, 6, 9, 16, 19, 21};
 constexpr int kBrushIds[3] = {4, 7, 17};
-constexpr const char* kBrushPictures[3] = {"SpaV_Move_Brush_in_Use.png", "SpaV_Move5_Brush_in_Use.png",
-                                          "SpaV_Move6_Brush_in_Use.png"};
+constexpr const char* kBrushPictures[3] = {
+    "SpaV_Move_Brush_in_Use.png", "SpaV_Move5_Brush_in_Use.png", "SpaV_Move6_Brush_in_Use.png"};
 
 std::vector<PickTest> pickOrder(const SpaStripNodes& s) {
   return {
@@ -91,7 +116,8 @@ bool SpaView::pickTool(zr::Vec2 p) {
         pickTowel(test.number);
         break;
       case Tool::MaskBrush: {
-        bool SpaState::*const flags[3] = {&SpaState::mask1Drag, &SpaState::mask2Drag, &SpaState::mask3Drag};
+        bool SpaState::*const flags[3] = {&SpaState::mask1Drag, &SpaState::mask2Drag,
+                                          &SpaState::mask3Drag};
         st_.*flags[test.number - 1] = true;
         st_.toolId = kBrushIds[test.number - 1];
         pickMaskBrush(test.number);

@@ -41,7 +41,9 @@ constexpr float kBlinkPeriod = 5.0f;
 
 }  // namespace
 
-zr::Scene* SpaView::scene() { return sceneWithLayer<SpaView>(); }
+zr::Scene* SpaView::scene() {
+  return sceneWithLayer<SpaView>();
+}
 
 bool SpaView::init() {
   // The frame: report, camera flag, look reset, celebration layer, hint hand, panel.
@@ -64,9 +66,13 @@ bool SpaView::init() {
   return true;
 }
 
-void SpaView::StartingVocal() { playVoice(kStartVoice); }
+void SpaView::StartingVocal() {
+  playVoice(kStartVoice);
+}
 
-void SpaView::keyPadTouchOnOff() { enableBackKey(); }
+void SpaView::keyPadTouchOnOff() {
+  enableBackKey();
+}
 
 void SpaView::setHiddenForShare(bool hidden) {
   if (hintHand()) hintHand()->setVisible(!hidden);
@@ -80,9 +86,11 @@ void SpaView::setEyeBlink() {
   lash->stopAllActions();
   closed->stopAllActions();
   lash->setOpacity(0);
-  lash->runAction(zr::Sequence::create({zr::DelayTime::create(kBlinkClosed), zr::SetOpacity::create(255)}));
+  lash->runAction(
+      zr::Sequence::create({zr::DelayTime::create(kBlinkClosed), zr::SetOpacity::create(255)}));
   closed->setOpacity(255);
-  closed->runAction(zr::Sequence::create({zr::DelayTime::create(kBlinkClosed), zr::SetOpacity::create(0)}));
+  closed->runAction(
+      zr::Sequence::create({zr::DelayTime::create(kBlinkClosed), zr::SetOpacity::create(0)}));
   // The next blink is an action on the layer itself, so a new blink restarts the period.
   stopAllActions();
   runAction(zr::Sequence::create(
@@ -121,7 +129,9 @@ zr::Vec2 SpaView::toFace(zr::Vec2 scenePoint) const {
   return face_.layer->getParentToNodeTransform().apply(scenePoint);
 }
 
-zr::Vec2 SpaView::grip(zr::Vec2 offset) const { return st_.touchPoint + designPoint(offset.x, offset.y); }
+zr::Vec2 SpaView::grip(zr::Vec2 offset) const {
+  return st_.touchPoint + designPoint(offset.x, offset.y);
+}
 
 void SpaView::hidePanel() {
   if (settingPanel()) settingPanel()->HideSettingPanel();
@@ -197,4 +207,6 @@ void SpaView::onTouchesEnded(const zr::TouchList& touches) {
 
 // A cancelled touch (the window lost the pointer) puts the tool back like a lift would;
 // otherwise a tool would stay in the hand with no finger on it.
-void SpaView::onTouchesCancelled(const zr::TouchList& touches) { onTouchesEnded(touches); }
+void SpaView::onTouchesCancelled(const zr::TouchList& touches) {
+  onTouchesEnded(touches);
+}

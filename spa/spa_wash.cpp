@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kWashStep = 2;
-constexpr int kWashDone = 6;   // an opacity below this ends a wash
+constexpr int kWashDone = 6;  // an opacity below this ends a wash
 constexpr int kSoapDirtStep = 80;
 
 bool isShowerId(int toolId) {
@@ -38,7 +38,8 @@ void SpaView::moveShower() {
   stopEyeBlink();
   // The hit sprite (scene layer) and face mask 1 (face layer) are compared as they are.
   // Every move over the face adds one more repeater, so the wash speeds up.
-  if (hand_.showerHit->boundingBox().intersectsRect(face_.mask[0]->boundingBox()) && !st_.showerBlocked) {
+  if (hand_.showerHit->boundingBox().intersectsRect(face_.mask[0]->boundingBox()) &&
+      !st_.showerBlocked) {
     hand_.showerHit->runAction(zr::RepeatForever::create(zr::Sequence::create(
         {zr::DelayTime::create(1.0f), zr::CallFunc::create(this, &SpaView::setShower)})));
   }
@@ -94,7 +95,8 @@ void SpaView::soapWash() {
 // Every shower washes the three face masks by 2 a call, in 8-bit arithmetic: a mask at 0
 // wraps to 254. The wash ends when face mask 1 drops below 6.
 void SpaView::maskWash() {
-  for (zr::Sprite* mask : face_.mask) mask->setOpacity(static_cast<uint8_t>(mask->getOpacity() - kWashStep));
+  for (zr::Sprite* mask : face_.mask)
+    mask->setOpacity(static_cast<uint8_t>(mask->getOpacity() - kWashStep));
   zr::log("%d", face_.mask[0]->getOpacity());
   if (face_.mask[0]->getOpacity() < kWashDone) finishMaskWash();
 }
@@ -127,10 +129,12 @@ void SpaView::finishMaskWash() {
     // The cucumber station's shower takes the slices off; the panel gets new ones.
     const bool both = st_.bothCucumbersOn;
     st_.leftCucumberOn = st_.rightCucumberOn = false;
-    for (zr::Sprite* slice : face_.placedCucumber) slice->runAction(zr::MoveBy::create(1.0f, designPoint(0, -1200)));
+    for (zr::Sprite* slice : face_.placedCucumber)
+      slice->runAction(zr::MoveBy::create(1.0f, designPoint(0, -1200)));
     for (int k = 1; k < 4; ++k) {
       if (both)
-        strip_.cucumber[k]->runAction(zr::Sequence::create({zr::DelayTime::create(2.0f), zr::Show::create()}));
+        strip_.cucumber[k]->runAction(
+            zr::Sequence::create({zr::DelayTime::create(2.0f), zr::Show::create()}));
       else
         strip_.cucumber[k]->setVisible(true);
     }
@@ -178,11 +182,11 @@ void SpaView::setDropAnimation() {
     drop->setVisible(true);
     const float d = static_cast<float>(zr::rng().nextUnit() * 1.2 + 0.3);
     drop->runAction(zr::RepeatForever::create(zr::Sequence::create(
-        {zr::DelayTime::create(d), zr::MoveBy::create(1.0f, designPoint(0, -5)), zr::DelayTime::create(0.2f),
-         zr::MoveBy::create(0, designPoint(0, 5))})));
-    drop->runAction(zr::RepeatForever::create(zr::Sequence::create(
-        {zr::DelayTime::create(d + 0.5f), zr::ScaleTo::create(0.5f, 0), zr::DelayTime::create(0.2f),
-         zr::ScaleTo::create(0, meanScale())})));
+        {zr::DelayTime::create(d), zr::MoveBy::create(1.0f, designPoint(0, -5)),
+         zr::DelayTime::create(0.2f), zr::MoveBy::create(0, designPoint(0, 5))})));
+    drop->runAction(zr::RepeatForever::create(
+        zr::Sequence::create({zr::DelayTime::create(d + 0.5f), zr::ScaleTo::create(0.5f, 0),
+                              zr::DelayTime::create(0.2f), zr::ScaleTo::create(0, meanScale())})));
   }
 }
 
@@ -232,9 +236,11 @@ void SpaView::moveTowel() {
     SpaEvent event;
   };
   static constexpr TowelStep kSteps[] = {
-      {3, 0, 2, 3, SpaEvent::Towel1},  {6, 1, 2, 3, SpaEvent::Towel2},  {9, 2, 2, 3, SpaEvent::Towel3},
-      {16, 5, 2, 3, SpaEvent::Towel4}, {19, 6, 2, 3, SpaEvent::Towel5}, {21, 7, 1, 2, SpaEvent::Towel6},
+      {3, 0, 2, 3, SpaEvent::Towel1},  {6, 1, 2, 3, SpaEvent::Towel2},
+      {9, 2, 2, 3, SpaEvent::Towel3},  {16, 5, 2, 3, SpaEvent::Towel4},
+      {19, 6, 2, 3, SpaEvent::Towel5}, {21, 7, 1, 2, SpaEvent::Towel6},
   };
   for (const TowelStep& step : kSteps)
-    if (st_.toolId == step.toolId && advanceStation(step.station, step.from, step.to)) celebrate(step.event);
+    if (st_.toolId == step.toolId && advanceStation(step.station, step.from, step.to))
+      celebrate(step.event);
 }

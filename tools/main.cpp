@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     else
       return usage();
   }
-  if (!sheet.empty()) return o.outDir.empty() ? usage() : zrgen::contactSheet(o.outDir, names, sheet, zoom);
+  if (!sheet.empty())
+    return o.outDir.empty() ? usage() : zrgen::contactSheet(o.outDir, names, sheet, zoom);
   if (!previewScreen.empty())
     return o.outDir.empty() ? usage() : zrgen::previewScreen(o.outDir, previewScreen, previewFile);
   if (list) {

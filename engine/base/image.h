@@ -27,10 +27,18 @@ struct Image {
 inline constexpr uint32_t packArgb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
-inline constexpr uint32_t alphaOf(uint32_t p) { return p >> 24; }
-inline constexpr uint32_t redOf(uint32_t p) { return (p >> 16) & 0xff; }
-inline constexpr uint32_t greenOf(uint32_t p) { return (p >> 8) & 0xff; }
-inline constexpr uint32_t blueOf(uint32_t p) { return p & 0xff; }
+inline constexpr uint32_t alphaOf(uint32_t p) {
+  return p >> 24;
+}
+inline constexpr uint32_t redOf(uint32_t p) {
+  return (p >> 16) & 0xff;
+}
+inline constexpr uint32_t greenOf(uint32_t p) {
+  return (p >> 8) & 0xff;
+}
+inline constexpr uint32_t blueOf(uint32_t p) {
+  return p & 0xff;
+}
 
 using ImagePtr = std::shared_ptr<Image>;
 

@@ -1,14 +1,13 @@
 #include "engine/base/png.h"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zr {
 namespace {
@@ -140,8 +139,7 @@ ImagePtr loadPngFile(const std::string& path, std::string* error) {
   return decodePng(bytes.data(), bytes.size(), error);
 }
 
-bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out,
-               std::string* error) {
+bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out, std::string* error) {
   out.clear();
   if (image.width <= 0 || image.height <= 0) {
     if (error) *error = "empty picture";
@@ -203,7 +201,8 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size, std
   std::string tmp = path + ".XXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) {
-    if (error) *error = std::string("cannot create a file beside ") + path + ": " + std::strerror(errno);
+    if (error)
+      *error = std::string("cannot create a file beside ") + path + ": " + std::strerror(errno);
     return false;
   }
   const auto* bytes = static_cast<const uint8_t*>(data);

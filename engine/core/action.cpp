@@ -9,7 +9,9 @@ void Action::startWithTarget(Node* target) {
   originalTarget_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+  target_ = nullptr;
+}
 
 void Action::update(float) {}
 
@@ -27,14 +29,18 @@ void ActionInterval::step(float dt) {
   update(p);
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+  return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   done_ = false;
 }
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+  update(1);
+}
 
 void ActionInstant::update(float) {
   if (done_) return;

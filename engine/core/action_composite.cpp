@@ -51,7 +51,9 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
   }
 }
 
-Sequence::~Sequence() { releaseAll(actions_); }
+Sequence::~Sequence() {
+  releaseAll(actions_);
+}
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
   return autoreleased(new Sequence(actions));
@@ -65,7 +67,8 @@ Sequence* Sequence::clone() const {
 
 Sequence* Sequence::reverse() const {
   std::vector<FiniteTimeAction*> reversed;
-  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) reversed.push_back((*it)->reverse());
+  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it)
+    reversed.push_back((*it)->reverse());
   return create(reversed);
 }
 
@@ -119,7 +122,9 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
   running_.assign(actions_.size(), false);
 }
 
-Spawn::~Spawn() { releaseAll(actions_); }
+Spawn::~Spawn() {
+  releaseAll(actions_);
+}
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
   return autoreleased(new Spawn(actions));
@@ -183,15 +188,21 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
   assignRetained(inner_, action);
 }
 
-Repeat::~Repeat() { assignRetained(inner_, static_cast<FiniteTimeAction*>(nullptr)); }
+Repeat::~Repeat() {
+  assignRetained(inner_, static_cast<FiniteTimeAction*>(nullptr));
+}
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   return autoreleased(new Repeat(action, times));
 }
 
-Repeat* Repeat::clone() const { return create(inner_ ? inner_->clone() : nullptr, times_); }
+Repeat* Repeat::clone() const {
+  return create(inner_ ? inner_->clone() : nullptr, times_);
+}
 
-Repeat* Repeat::reverse() const { return create(inner_ ? inner_->reverse() : nullptr, times_); }
+Repeat* Repeat::reverse() const {
+  return create(inner_ ? inner_->reverse() : nullptr, times_);
+}
 
 void Repeat::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -240,9 +251,13 @@ void Repeat::stop() {
 
 // --- RepeatForever ---------------------------------------------------------------------
 
-RepeatForever::RepeatForever(FiniteTimeAction* action) { assignRetained(inner_, action); }
+RepeatForever::RepeatForever(FiniteTimeAction* action) {
+  assignRetained(inner_, action);
+}
 
-RepeatForever::~RepeatForever() { assignRetained(inner_, static_cast<FiniteTimeAction*>(nullptr)); }
+RepeatForever::~RepeatForever() {
+  assignRetained(inner_, static_cast<FiniteTimeAction*>(nullptr));
+}
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
   return autoreleased(new RepeatForever(action));

@@ -8,7 +8,9 @@ ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner ? inner->ge
   assignRetained(inner_, inner);
 }
 
-ActionEase::~ActionEase() { assignRetained(inner_, static_cast<ActionInterval*>(nullptr)); }
+ActionEase::~ActionEase() {
+  assignRetained(inner_, static_cast<ActionInterval*>(nullptr));
+}
 
 void ActionEase::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -38,11 +40,19 @@ ActionInterval* reverseOf(const ActionInterval* a) {
 }
 }  // namespace
 
-#define ZR_DEFINE_EASE(Name, Reverse, curve)                                              \
-  Name* Name::create(ActionInterval* action) { return autoreleased(new Name(action)); }   \
-  Name* Name::clone() const { return create(cloneOf(inner_)); }                           \
-  ActionEase* Name::reverse() const { return Reverse::create(reverseOf(inner_)); }        \
-  float Name::ease(float p) const { return curve(p); }
+#define ZR_DEFINE_EASE(Name, Reverse, curve)   \
+  Name* Name::create(ActionInterval* action) { \
+    return autoreleased(new Name(action));     \
+  }                                            \
+  Name* Name::clone() const {                  \
+    return create(cloneOf(inner_));            \
+  }                                            \
+  ActionEase* Name::reverse() const {          \
+    return Reverse::create(reverseOf(inner_)); \
+  }                                            \
+  float Name::ease(float p) const {            \
+    return curve(p);                           \
+  }
 
 ZR_DEFINE_EASE(EaseSineIn, EaseSineOut, ease::sineIn)
 ZR_DEFINE_EASE(EaseSineOut, EaseSineIn, ease::sineOut)
@@ -55,13 +65,19 @@ ZR_DEFINE_EASE(EaseBounceOut, EaseBounceIn, ease::bounceOut)
 ZR_DEFINE_EASE(EaseBounceInOut, EaseBounceInOut, ease::bounceInOut)
 #undef ZR_DEFINE_EASE
 
-#define ZR_DEFINE_EASE_WITH(Name, Reverse, curve)                                            \
-  Name* Name::create(ActionInterval* action, float value) {                                  \
-    return autoreleased(new Name(action, value));                                            \
-  }                                                                                          \
-  Name* Name::clone() const { return create(cloneOf(inner_), param_); }                      \
-  ActionEase* Name::reverse() const { return Reverse::create(reverseOf(inner_), param_); }   \
-  float Name::ease(float p) const { return curve(p, param_); }
+#define ZR_DEFINE_EASE_WITH(Name, Reverse, curve)           \
+  Name* Name::create(ActionInterval* action, float value) { \
+    return autoreleased(new Name(action, value));           \
+  }                                                         \
+  Name* Name::clone() const {                               \
+    return create(cloneOf(inner_), param_);                 \
+  }                                                         \
+  ActionEase* Name::reverse() const {                       \
+    return Reverse::create(reverseOf(inner_), param_);      \
+  }                                                         \
+  float Name::ease(float p) const {                         \
+    return curve(p, param_);                                \
+  }
 
 ZR_DEFINE_EASE_WITH(EaseElasticIn, EaseElasticOut, ease::elasticIn)
 ZR_DEFINE_EASE_WITH(EaseElasticOut, EaseElasticIn, ease::elasticOut)

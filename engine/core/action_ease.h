@@ -24,16 +24,16 @@ class ActionEase : public ActionInterval {
   bool innerRunning_ = false;
 };
 
-#define ZR_DECLARE_EASE(Name)                                         \
-  class Name : public ActionEase {                                    \
-   public:                                                            \
-    static Name* create(ActionInterval* action);                      \
-    Name* clone() const override;                                     \
-    ActionEase* reverse() const override;                             \
-                                                                      \
-   protected:                                                         \
-    explicit Name(ActionInterval* inner) : ActionEase(inner) {}       \
-    float ease(float p) const override;                               \
+#define ZR_DECLARE_EASE(Name)                                   \
+  class Name : public ActionEase {                              \
+   public:                                                      \
+    static Name* create(ActionInterval* action);                \
+    Name* clone() const override;                               \
+    ActionEase* reverse() const override;                       \
+                                                                \
+   protected:                                                   \
+    explicit Name(ActionInterval* inner) : ActionEase(inner) {} \
+    float ease(float p) const override;                         \
   };
 
 ZR_DECLARE_EASE(EaseSineIn)
@@ -48,17 +48,17 @@ ZR_DECLARE_EASE(EaseBounceInOut)
 #undef ZR_DECLARE_EASE
 
 // Curves with a parameter: the elastic period (0.3 by default) or the power rate.
-#define ZR_DECLARE_EASE_WITH(Name, param, fallback)                                     \
-  class Name : public ActionEase {                                                      \
-   public:                                                                              \
-    static Name* create(ActionInterval* action, float param = fallback);                \
-    Name* clone() const override;                                                       \
-    ActionEase* reverse() const override;                                               \
-                                                                                        \
-   protected:                                                                           \
-    Name(ActionInterval* inner, float value) : ActionEase(inner), param_(value) {}      \
-    float ease(float p) const override;                                                 \
-    float param_;                                                                       \
+#define ZR_DECLARE_EASE_WITH(Name, param, fallback)                                \
+  class Name : public ActionEase {                                                 \
+   public:                                                                         \
+    static Name* create(ActionInterval* action, float param = fallback);           \
+    Name* clone() const override;                                                  \
+    ActionEase* reverse() const override;                                          \
+                                                                                   \
+   protected:                                                                      \
+    Name(ActionInterval* inner, float value) : ActionEase(inner), param_(value) {} \
+    float ease(float p) const override;                                            \
+    float param_;                                                                  \
   };
 
 ZR_DECLARE_EASE_WITH(EaseElasticIn, period, 0.3f)

@@ -15,9 +15,13 @@ float lerp(float a, float b, float p) {
   return a + (b - a) * p;
 }
 
-Vec2 lerp(Vec2 a, Vec2 b, float p) { return {lerp(a.x, b.x, p), lerp(a.y, b.y, p)}; }
+Vec2 lerp(Vec2 a, Vec2 b, float p) {
+  return {lerp(a.x, b.x, p), lerp(a.y, b.y, p)};
+}
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 }  // namespace
 
@@ -26,7 +30,9 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v),
 MoveTo* MoveTo::create(float duration, Vec2 position) {
   return autoreleased(new MoveTo(duration, position));
 }
-MoveTo* MoveTo::clone() const { return create(duration_, end_); }
+MoveTo* MoveTo::clone() const {
+  return create(duration_, end_);
+}
 void MoveTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   start_ = target->getPosition();
@@ -38,8 +44,12 @@ void MoveTo::update(float p) {
 MoveBy* MoveBy::create(float duration, Vec2 delta) {
   return autoreleased(new MoveBy(duration, delta));
 }
-MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
-MoveBy* MoveBy::reverse() const { return create(duration_, Vec2() - delta_); }
+MoveBy* MoveBy::clone() const {
+  return create(duration_, delta_);
+}
+MoveBy* MoveBy::reverse() const {
+  return create(duration_, Vec2() - delta_);
+}
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   start_ = target->getPosition();
@@ -50,11 +60,15 @@ void MoveBy::update(float p) {
 
 // --- Scales ----------------------------------------------------------------------------
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+  return create(duration, scale, scale);
+}
 ScaleTo* ScaleTo::create(float duration, float sx, float sy) {
   return autoreleased(new ScaleTo(duration, sx, sy));
 }
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
+ScaleTo* ScaleTo::clone() const {
+  return create(duration_, endX_, endY_);
+}
 void ScaleTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   startX_ = target->getScaleX();
@@ -64,11 +78,15 @@ void ScaleTo::update(float p) {
   if (target_) target_->setScale(lerp(startX_, endX_, p), lerp(startY_, endY_, p));
 }
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
+ScaleBy* ScaleBy::create(float duration, float factor) {
+  return create(duration, factor, factor);
+}
 ScaleBy* ScaleBy::create(float duration, float fx, float fy) {
   return autoreleased(new ScaleBy(duration, fx, fy));
 }
-ScaleBy* ScaleBy::clone() const { return create(duration_, fx_, fy_); }
+ScaleBy* ScaleBy::clone() const {
+  return create(duration_, fx_, fy_);
+}
 ScaleBy* ScaleBy::reverse() const {
   return create(duration_, fx_ != 0 ? 1 / fx_ : 0, fy_ != 0 ? 1 / fy_ : 0);
 }
@@ -83,7 +101,9 @@ void ScaleBy::startWithTarget(Node* target) {
 RotateTo* RotateTo::create(float duration, float degrees) {
   return autoreleased(new RotateTo(duration, degrees));
 }
-RotateTo* RotateTo::clone() const { return create(duration_, end_); }
+RotateTo* RotateTo::clone() const {
+  return create(duration_, end_);
+}
 void RotateTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   start_ = target->getRotation();
@@ -99,8 +119,12 @@ void RotateTo::update(float p) {
 RotateBy* RotateBy::create(float duration, float degrees) {
   return autoreleased(new RotateBy(duration, degrees));
 }
-RotateBy* RotateBy::clone() const { return create(duration_, delta_); }
-RotateBy* RotateBy::reverse() const { return create(duration_, -delta_); }
+RotateBy* RotateBy::clone() const {
+  return create(duration_, delta_);
+}
+RotateBy* RotateBy::reverse() const {
+  return create(duration_, -delta_);
+}
 void RotateBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   start_ = target->getRotation();
@@ -114,8 +138,12 @@ void RotateBy::update(float p) {
 JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
   return autoreleased(new JumpBy(duration, delta, height, jumps));
 }
-JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
-JumpBy* JumpBy::reverse() const { return create(duration_, Vec2() - delta_, height_, jumps_); }
+JumpBy* JumpBy::clone() const {
+  return create(duration_, delta_, height_, jumps_);
+}
+JumpBy* JumpBy::reverse() const {
+  return create(duration_, Vec2() - delta_, height_, jumps_);
+}
 void JumpBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   start_ = target->getPosition();
@@ -132,7 +160,9 @@ void JumpBy::update(float p) {
 JumpTo* JumpTo::create(float duration, Vec2 position, float height, int jumps) {
   return autoreleased(new JumpTo(duration, position, height, jumps));
 }
-JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
+JumpTo* JumpTo::clone() const {
+  return create(duration_, end_, height_, jumps_);
+}
 void JumpTo::startWithTarget(Node* target) {
   JumpBy::startWithTarget(target);
   delta_ = end_ - start_;
@@ -143,7 +173,9 @@ void JumpTo::startWithTarget(Node* target) {
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
   return autoreleased(new FadeTo(duration, opacity));
 }
-FadeTo* FadeTo::clone() const { return create(duration_, end_); }
+FadeTo* FadeTo::clone() const {
+  return create(duration_, end_);
+}
 void FadeTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   start_ = target->getOpacity();
@@ -152,13 +184,25 @@ void FadeTo::update(float p) {
   if (target_) target_->setOpacity(toByte(lerp(start_, end_, p)));
 }
 
-FadeIn* FadeIn::create(float duration) { return autoreleased(new FadeIn(duration)); }
-FadeIn* FadeIn::clone() const { return create(duration_); }
-FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
+FadeIn* FadeIn::create(float duration) {
+  return autoreleased(new FadeIn(duration));
+}
+FadeIn* FadeIn::clone() const {
+  return create(duration_);
+}
+FadeTo* FadeIn::reverse() const {
+  return FadeOut::create(duration_);
+}
 
-FadeOut* FadeOut::create(float duration) { return autoreleased(new FadeOut(duration)); }
-FadeOut* FadeOut::clone() const { return create(duration_); }
-FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
+FadeOut* FadeOut::create(float duration) {
+  return autoreleased(new FadeOut(duration));
+}
+FadeOut* FadeOut::clone() const {
+  return create(duration_);
+}
+FadeTo* FadeOut::reverse() const {
+  return FadeIn::create(duration_);
+}
 
 TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
   return autoreleased(new TintTo(duration, r, g, b));
@@ -198,8 +242,12 @@ void TintBy::startWithTarget(Node* target) {
 
 // --- Blink and delay -------------------------------------------------------------------
 
-Blink* Blink::create(float duration, int times) { return autoreleased(new Blink(duration, times)); }
-Blink* Blink::clone() const { return create(duration_, times_); }
+Blink* Blink::create(float duration, int times) {
+  return autoreleased(new Blink(duration, times));
+}
+Blink* Blink::clone() const {
+  return create(duration_, times_);
+}
 void Blink::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   originalVisible_ = target->isVisible();
@@ -215,7 +263,11 @@ void Blink::stop() {
   ActionInterval::stop();
 }
 
-DelayTime* DelayTime::create(float duration) { return autoreleased(new DelayTime(duration)); }
-DelayTime* DelayTime::clone() const { return create(duration_); }
+DelayTime* DelayTime::create(float duration) {
+  return autoreleased(new DelayTime(duration));
+}
+DelayTime* DelayTime::clone() const {
+  return create(duration_);
+}
 
 }  // namespace zr

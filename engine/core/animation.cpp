@@ -7,7 +7,9 @@
 
 namespace zr {
 
-Animation* Animation::create() { return autoreleased(new Animation()); }
+Animation* Animation::create() {
+  return autoreleased(new Animation());
+}
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
                                              float delayPerUnit, unsigned int loops) {
@@ -46,8 +48,7 @@ Animation* Animation::clone() const {
   return a;
 }
 
-Animate::Animate(Animation* animation)
-    : ActionInterval(animation ? animation->getDuration() : 0) {
+Animate::Animate(Animation* animation) : ActionInterval(animation ? animation->getDuration() : 0) {
   assignRetained(animation_, animation);
 }
 
@@ -56,13 +57,18 @@ Animate::~Animate() {
   assignRetained(animation_, static_cast<Animation*>(nullptr));
 }
 
-Animate* Animate::create(Animation* animation) { return autoreleased(new Animate(animation)); }
+Animate* Animate::create(Animation* animation) {
+  return autoreleased(new Animate(animation));
+}
 
-Animate* Animate::clone() const { return create(animation_ ? animation_->clone() : nullptr); }
+Animate* Animate::clone() const {
+  return create(animation_ ? animation_->clone() : nullptr);
+}
 
 Animate* Animate::reverse() const {
   if (!animation_) return create(nullptr);
-  std::vector<SpriteFrame*> frames(animation_->getFrames().rbegin(), animation_->getFrames().rend());
+  std::vector<SpriteFrame*> frames(animation_->getFrames().rbegin(),
+                                   animation_->getFrames().rend());
   Animation* a = Animation::createWithSpriteFrames(frames, animation_->getDelayPerUnit(),
                                                    animation_->getLoops());
   a->setRestoreOriginalFrame(animation_->getRestoreOriginalFrame());
@@ -87,8 +93,9 @@ void Animate::update(float p) {
   int unit = total - 1;
   if (animation_->getDelayPerUnit() > 0 && p < 1) {
     double t = static_cast<double>(std::max(0.0f, p)) * duration_;
-    unit = std::min(total - 1, static_cast<int>(std::floor((t + kTimeEpsilon) /
-                                                           animation_->getDelayPerUnit())));
+    unit =
+        std::min(total - 1,
+                 static_cast<int>(std::floor((t + kTimeEpsilon) / animation_->getDelayPerUnit())));
   }
   if (unit == shown_) return;
   shown_ = unit;

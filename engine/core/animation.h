@@ -61,7 +61,7 @@ class Animate : public ActionInterval {
   explicit Animate(Animation* animation);
 
  private:
-  Animation* animation_ = nullptr;  // retained
+  Animation* animation_ = nullptr;   // retained
   SpriteFrame* original_ = nullptr;  // retained while running
   int shown_ = -1;
 };

@@ -44,7 +44,9 @@ Director* Director::getInstance() {
   return gInstance;
 }
 
-Director* Director::current() { return gInstance; }
+Director* Director::current() {
+  return gInstance;
+}
 
 void Director::destroyInstance() {
   Director* d = gInstance;
@@ -66,7 +68,8 @@ void Director::destroyInstance() {
 }
 
 Director::Director()
-    : frame_(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight), packArgb(255, 0, 0, 0)),
+    : frame_(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight),
+             packArgb(255, 0, 0, 0)),
       textureCache_(std::make_unique<TextureCache>()) {}
 
 Director::~Director() {
@@ -98,7 +101,9 @@ void Director::replaceScene(Scene* scene) {
   if (!inFrame_) applyPendingScene();
 }
 
-bool Director::isInTransition() const { return running_ && running_->isTransition(); }
+bool Director::isInTransition() const {
+  return running_ && running_->isTransition();
+}
 
 void Director::startScene(Scene* scene) {
   bool entered = scene->isRunning();
@@ -221,7 +226,9 @@ void Director::runTimers(double dt) {
   --tickWalks_;
 }
 
-void Director::layerEntered(Layer* layer) { layers_.push_back(layer); }
+void Director::layerEntered(Layer* layer) {
+  layers_.push_back(layer);
+}
 
 void Director::layerExited(Layer* layer) {
   auto it = std::find(layers_.begin(), layers_.end(), layer);
@@ -290,7 +297,8 @@ void Director::deliverInput() {
       if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
         if (TouchClaim* c = claimFor(t->getId())) c->menu->touchCancelled(t);
         releaseClaim(e.id);
-        std::erase_if(touches_, [&](const std::unique_ptr<Touch>& x) { return x->getId() == e.id; });
+        std::erase_if(touches_,
+                      [&](const std::unique_ptr<Touch>& x) { return x->getId() == e.id; });
       }
       continue;
     }
@@ -388,10 +396,18 @@ void Director::deliverToLayers(TouchPhase phase, Touch* touch) {
   for (Layer* l : layers.items()) {
     if (!l->isRunning() || !l->isTouchEnabled()) continue;
     switch (phase) {
-      case TouchPhase::Began: l->onTouchesBegan(list); break;
-      case TouchPhase::Moved: l->onTouchesMoved(list); break;
-      case TouchPhase::Ended: l->onTouchesEnded(list); break;
-      case TouchPhase::Cancelled: l->onTouchesCancelled(list); break;
+      case TouchPhase::Began:
+        l->onTouchesBegan(list);
+        break;
+      case TouchPhase::Moved:
+        l->onTouchesMoved(list);
+        break;
+      case TouchPhase::Ended:
+        l->onTouchesEnded(list);
+        break;
+      case TouchPhase::Cancelled:
+        l->onTouchesCancelled(list);
+        break;
     }
   }
 }
@@ -436,7 +452,9 @@ bool Director::saveFrame(const std::string& path, bool withAlpha) {
   return true;
 }
 
-void Director::pushRenderTarget(RenderTexture* target) { renderTargets_.push_back(target); }
+void Director::pushRenderTarget(RenderTexture* target) {
+  renderTargets_.push_back(target);
+}
 
 void Director::popRenderTarget(RenderTexture* target) {
   auto it = std::find(renderTargets_.rbegin(), renderTargets_.rend(), target);

@@ -31,7 +31,9 @@ double bounceOutD(double p) {
   return k * p * p + 0.984375;
 }
 
-double backInD(double p, double s) { return p * p * ((s + 1) * p - s); }
+double backInD(double p, double s) {
+  return p * p * ((s + 1) * p - s);
+}
 
 double backOutD(double p, double s) {
   double u = p - 1;
@@ -96,7 +98,9 @@ float bounceIn(float p) {
   return withExactEnds(p, [](double x) { return 1 - bounceOutD(1 - x); });
 }
 
-float bounceOut(float p) { return withExactEnds(p, bounceOutD); }
+float bounceOut(float p) {
+  return withExactEnds(p, bounceOutD);
+}
 
 float bounceInOut(float p) {
   return withExactEnds(p, [](double x) {
@@ -109,7 +113,8 @@ float powerIn(float p, float rate) {
 }
 
 float powerOut(float p, float rate) {
-  return withExactEnds(p, [rate](double x) { return std::pow(x, 1.0 / static_cast<double>(rate)); });
+  return withExactEnds(p,
+                       [rate](double x) { return std::pow(x, 1.0 / static_cast<double>(rate)); });
 }
 
 float powerInOut(float p, float rate) {

@@ -4,7 +4,9 @@
 
 namespace zr {
 
-Layer* Layer::create() { return autoreleased(new Layer()); }
+Layer* Layer::create() {
+  return autoreleased(new Layer());
+}
 
 Layer::Layer() {
   setContentSize({Director::kDesignWidth, Director::kDesignHeight});

@@ -12,9 +12,13 @@ Menu::Menu() {
   setIgnoreAnchorPointForPosition(true);
 }
 
-Menu::~Menu() { assignRetained(selected_, static_cast<MenuItem*>(nullptr)); }
+Menu::~Menu() {
+  assignRetained(selected_, static_cast<MenuItem*>(nullptr));
+}
 
-Menu* Menu::create() { return autoreleased(new Menu()); }
+Menu* Menu::create() {
+  return autoreleased(new Menu());
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
   Menu* menu = create();

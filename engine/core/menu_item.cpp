@@ -6,7 +6,9 @@ namespace zr {
 
 // --- MenuItem --------------------------------------------------------------------------
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 MenuItem* MenuItem::create(MenuCallback callback) {
   MenuItem* item = autoreleased(new MenuItem());
@@ -23,11 +25,17 @@ void MenuItem::activate() {
   release();
 }
 
-void MenuItem::selected() { selected_ = true; }
+void MenuItem::selected() {
+  selected_ = true;
+}
 
-void MenuItem::unselected() { selected_ = false; }
+void MenuItem::unselected() {
+  selected_ = false;
+}
 
-void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
+void MenuItem::setEnabled(bool enabled) {
+  enabled_ = enabled;
+}
 
 // --- MenuItemSprite --------------------------------------------------------------------
 
@@ -64,9 +72,13 @@ void MenuItemSprite::setNormalImage(Node* image) {
   setContentSize(image ? image->getContentSize() : Size());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selectedImage_, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+  replaceImage(selectedImage_, image);
+}
 
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image); }
+void MenuItemSprite::setDisabledImage(Node* image) {
+  replaceImage(disabled_, image);
+}
 
 void MenuItemSprite::updateImagesVisibility() {
   Node* shown = normal_;

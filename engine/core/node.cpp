@@ -41,7 +41,9 @@ void clockwiseSinCos(float degrees, float& s, float& c) {
 
 }  // namespace
 
-Node* Node::create() { return autoreleased(new Node()); }
+Node* Node::create() {
+  return autoreleased(new Node());
+}
 
 Node::Node() = default;
 
@@ -84,7 +86,9 @@ void Node::setContentSize(Size size) {
   markTransformDirty();
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+  setScale(scale, scale);
+}
 
 void Node::setScale(float sx, float sy) {
   scaleX_ = sx;
@@ -92,9 +96,13 @@ void Node::setScale(float sx, float sy) {
   markTransformDirty();
 }
 
-void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
+void Node::setScaleX(float sx) {
+  setScale(sx, scaleY_);
+}
 
-void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
+void Node::setScaleY(float sy) {
+  setScale(scaleX_, sy);
+}
 
 void Node::setRotation(float degrees) {
   rotation_ = degrees;
@@ -156,7 +164,9 @@ void Node::addChild(Node* child) {
   if (child) addChild(child, child->localZ_, kInvalidTag);
 }
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, kInvalidTag); }
+void Node::addChild(Node* child, int localZOrder) {
+  addChild(child, localZOrder, kInvalidTag);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
   if (!child) {
@@ -302,15 +312,21 @@ void Node::cleanup() {
   for (Node* child : now) child->cleanup();
 }
 
-void Node::pause() { paused_ = true; }
+void Node::pause() {
+  paused_ = true;
+}
 
-void Node::resume() { paused_ = false; }
+void Node::resume() {
+  paused_ = false;
+}
 
 void Node::update(float) {}
 
 // --- Ticks -----------------------------------------------------------------------------
 
-bool Node::hasTicks() const { return !actions_.empty() || !timers_.empty() || updateScheduled_; }
+bool Node::hasTicks() const {
+  return !actions_.empty() || !timers_.empty() || updateScheduled_;
+}
 
 void Node::registerTicks() {
   if (!running_ || tickSlot_ >= 0 || !hasTicks()) return;
@@ -331,7 +347,9 @@ void Node::scheduleUpdate() {
   registerTicks();
 }
 
-void Node::unscheduleUpdate() { updateScheduled_ = false; }
+void Node::unscheduleUpdate() {
+  updateScheduled_ = false;
+}
 
 // --- Drawing ---------------------------------------------------------------------------
 

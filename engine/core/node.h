@@ -6,7 +6,8 @@
 //   translate(position) * rotate(-rotation) * scale(scaleX, scaleY) * translate(-anchor * size)
 // Rotation is in degrees clockwise; a negative scale mirrors. Nodes that ignore the anchor
 // for their position (layers, scenes, menus) use
-//   translate(position + anchor * size) * rotate(-rotation) * scale(...) * translate(-anchor * size)
+//   translate(position + anchor * size) * rotate(-rotation) * scale(...) * translate(-anchor *
+//   size)
 // so their position names their bottom-left corner and they turn and scale about the anchor.
 //
 // Ownership: a node owns (retains) its children, its actions and its timers. Removing a
@@ -307,30 +308,32 @@ template <class T>
 void Node::scheduleOnce(void (T::*fn)(), float delay) {
   static_assert(std::is_base_of_v<Node, T>, "call-backs are members of a node class");
   T* self = static_cast<T*>(this);
-  scheduleTimer(TimerKey::member(fn), [self, fn](float) { (self->*fn)(); }, 0, 0, delay);
+  scheduleTimer(
+      TimerKey::member(fn), [self, fn](float) { (self->*fn)(); }, 0, 0, delay);
 }
 
 template <class T>
 void Node::scheduleOnce(void (T::*fn)(float), float delay) {
   static_assert(std::is_base_of_v<Node, T>, "call-backs are members of a node class");
   T* self = static_cast<T*>(this);
-  scheduleTimer(TimerKey::member(fn), [self, fn](float dt) { (self->*fn)(dt); }, 0, 0, delay);
+  scheduleTimer(
+      TimerKey::member(fn), [self, fn](float dt) { (self->*fn)(dt); }, 0, 0, delay);
 }
 
 template <class T>
 void Node::schedule(void (T::*fn)(), float interval, unsigned int repeat, float delay) {
   static_assert(std::is_base_of_v<Node, T>, "call-backs are members of a node class");
   T* self = static_cast<T*>(this);
-  scheduleTimer(TimerKey::member(fn), [self, fn](float) { (self->*fn)(); }, interval, repeat,
-                delay);
+  scheduleTimer(
+      TimerKey::member(fn), [self, fn](float) { (self->*fn)(); }, interval, repeat, delay);
 }
 
 template <class T>
 void Node::schedule(void (T::*fn)(float), float interval, unsigned int repeat, float delay) {
   static_assert(std::is_base_of_v<Node, T>, "call-backs are members of a node class");
   T* self = static_cast<T*>(this);
-  scheduleTimer(TimerKey::member(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval,
-                repeat, delay);
+  scheduleTimer(
+      TimerKey::member(fn), [self, fn](float dt) { (self->*fn)(dt); }, interval, repeat, delay);
 }
 
 }  // namespace zr

@@ -59,7 +59,9 @@ Action* Node::getActionByTag(int tag) const {
   return nullptr;
 }
 
-int Node::numberOfRunningActions() const { return static_cast<int>(actions_.size()); }
+int Node::numberOfRunningActions() const {
+  return static_cast<int>(actions_.size());
+}
 
 void Node::stepActions(double dt, uint64_t frame) {
   if (actions_.empty()) return;

@@ -57,7 +57,9 @@ void Node::unscheduleKey(const TimerKey& key) {
   compactTimers();
 }
 
-bool Node::isKeyScheduled(const TimerKey& key) const { return findTimer(key) != nullptr; }
+bool Node::isKeyScheduled(const TimerKey& key) const {
+  return findTimer(key) != nullptr;
+}
 
 void Node::unscheduleAll() {
   for (auto& t : timers_) t->cancelled = true;

@@ -8,9 +8,13 @@ namespace {
 std::atomic<std::size_t> gLive{0};
 }
 
-Ref::Ref() { ++gLive; }
+Ref::Ref() {
+  ++gLive;
+}
 
-Ref::~Ref() { --gLive; }
+Ref::~Ref() {
+  --gLive;
+}
 
 void Ref::retain() {
   assert(refs_ > 0);
@@ -27,14 +31,18 @@ Ref* Ref::autorelease() {
   return this;
 }
 
-std::size_t Ref::liveCount() { return gLive.load(); }
+std::size_t Ref::liveCount() {
+  return gLive.load();
+}
 
 AutoreleasePool& AutoreleasePool::instance() {
   static AutoreleasePool pool;
   return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+  objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
   // Releasing may free objects whose destructors hand more objects to the pool.

@@ -74,13 +74,13 @@ void assignRetained(T*& current, T* next) {
 
 // The usual creator of a class with a `bool init()`: allocate, initialise, hand back an
 // auto-released object, or null when init() fails.
-#define ZR_CREATE_FUNC(Type)              \
-  static Type* create() {                 \
-    Type* object = new Type();            \
-    if (object->init()) {                 \
-      object->autorelease();              \
-      return object;                      \
-    }                                     \
-    delete object;                        \
-    return nullptr;                       \
+#define ZR_CREATE_FUNC(Type)   \
+  static Type* create() {      \
+    Type* object = new Type(); \
+    if (object->init()) {      \
+      object->autorelease();   \
+      return object;           \
+    }                          \
+    delete object;             \
+    return nullptr;            \
   }

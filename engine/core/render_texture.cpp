@@ -35,7 +35,9 @@ Canvas* RenderTexture::canvas() {
   return canvas_.get();
 }
 
-void RenderTexture::touched() { ++getTexture()->mutableImage().version; }
+void RenderTexture::touched() {
+  ++getTexture()->mutableImage().version;
+}
 
 void RenderTexture::begin() {
   if (depth_++ == 0) Director::getInstance()->pushRenderTarget(this);
@@ -82,7 +84,9 @@ void RenderTexture::visit(Node* node) {
   }
 }
 
-ImagePtr RenderTexture::newImage() const { return std::make_shared<Image>(image()); }
+ImagePtr RenderTexture::newImage() const {
+  return std::make_shared<Image>(image());
+}
 
 bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
   std::string path;

@@ -4,7 +4,9 @@
 
 namespace zr {
 
-Scene* Scene::create() { return autoreleased(new Scene()); }
+Scene* Scene::create() {
+  return autoreleased(new Scene());
+}
 
 Scene::Scene() {
   setContentSize({Director::kDesignWidth, Director::kDesignHeight});

@@ -17,13 +17,21 @@ Rect wholeRect(const Texture2D* texture) {
 
 }  // namespace
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
-Sprite::~Sprite() { assignTexture(nullptr); }
+Sprite::~Sprite() {
+  assignTexture(nullptr);
+}
 
-Sprite* Sprite::create() { return autoreleased(new Sprite()); }
+Sprite* Sprite::create() {
+  return autoreleased(new Sprite());
+}
 
-Sprite* Sprite::create(const std::string& file) { return createWithTexture(loadTexture(file)); }
+Sprite* Sprite::create(const std::string& file) {
+  return createWithTexture(loadTexture(file));
+}
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
   Sprite* s = create();
@@ -44,14 +52,18 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   return s;
 }
 
-void Sprite::assignTexture(Texture2D* texture) { assignRetained(texture_, texture); }
+void Sprite::assignTexture(Texture2D* texture) {
+  assignRetained(texture_, texture);
+}
 
 void Sprite::setTexture(Texture2D* texture) {
   assignTexture(texture);
   setTextureRect(texture ? wholeRect(texture) : Rect());
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(loadTexture(file)); }
+void Sprite::setTexture(const std::string& file) {
+  setTexture(loadTexture(file));
+}
 
 void Sprite::setTextureRect(const Rect& rect) {
   rect_ = rect;
@@ -64,7 +76,9 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
   setTextureRect(frame->getRect());
 }
 
-void Sprite::setSpriteFrame(const std::string& file) { setTexture(file); }
+void Sprite::setSpriteFrame(const std::string& file) {
+  setTexture(file);
+}
 
 SpriteFrame* Sprite::getSpriteFrame() const {
   if (!texture_) return nullptr;
@@ -98,8 +112,9 @@ void Sprite::draw(Canvas& canvas, const Affine& nodeToTarget) {
   // Item space has one unit per source pixel; stretch it over the content size and
   // mirror it inside the content rectangle when flipped.
   float sx = content.width / rect_.size.width, sy = content.height / rect_.size.height;
-  Affine local{flippedX_ ? -sx : sx, 0, 0, flippedY_ ? -sy : sy,
-               flippedX_ ? content.width : 0, flippedY_ ? content.height : 0};
+  Affine local{
+      flippedX_ ? -sx : sx,          0, 0, flippedY_ ? -sy : sy, flippedX_ ? content.width : 0,
+      flippedY_ ? content.height : 0};
   item.transform = nodeToTarget * local;
   item.color = getColor();
   item.opacity = getOpacity();

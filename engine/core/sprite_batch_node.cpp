@@ -15,6 +15,8 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, int /*ca
   return batch;
 }
 
-SpriteBatchNode::~SpriteBatchNode() { setTexture(nullptr); }
+SpriteBatchNode::~SpriteBatchNode() {
+  setTexture(nullptr);
+}
 
 }  // namespace zr

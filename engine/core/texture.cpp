@@ -14,7 +14,9 @@ SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect) : rect_(rect) {
   assignRetained(texture_, texture);
 }
 
-SpriteFrame::~SpriteFrame() { assignRetained(texture_, static_cast<Texture2D*>(nullptr)); }
+SpriteFrame::~SpriteFrame() {
+  assignRetained(texture_, static_cast<Texture2D*>(nullptr));
+}
 
 SpriteFrame* SpriteFrame::create(const std::string& file) {
   return createWithTexture(Director::getInstance()->getTextureCache()->addImage(file));
@@ -34,6 +36,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
   return autoreleased(new SpriteFrame(texture, rectInPixels));
 }
 
-const std::string& SpriteFrame::getName() const { return texture_->getName(); }
+const std::string& SpriteFrame::getName() const {
+  return texture_->getName();
+}
 
 }  // namespace zr

@@ -28,7 +28,9 @@ ImagePtr makePlaceholderImage() {
 
 }  // namespace
 
-TextureCache::~TextureCache() { removeAllTextures(); }
+TextureCache::~TextureCache() {
+  removeAllTextures();
+}
 
 std::string TextureCache::fullPathFor(const std::string& file) const {
   if (file.empty()) return "";

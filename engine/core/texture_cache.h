@@ -18,7 +18,8 @@ namespace zr {
 
 class TextureCache {
  public:
-  using MissingPictureHandler = std::function<void(const std::string& file, const std::string& why)>;
+  using MissingPictureHandler =
+      std::function<void(const std::string& file, const std::string& why)>;
 
   TextureCache() = default;
   ~TextureCache();

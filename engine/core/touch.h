@@ -9,7 +9,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class Touch {
  public:
-  Touch(int id, Vec2 designPoint) : id_(id), start_(designPoint), prev_(designPoint), now_(designPoint) {}
+  Touch(int id, Vec2 designPoint)
+      : id_(id), start_(designPoint), prev_(designPoint), now_(designPoint) {}
 
   int getId() const { return id_; }
   // Design space: points, origin bottom-left, y up.

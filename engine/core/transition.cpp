@@ -25,7 +25,9 @@ TransitionScene::~TransitionScene() {
   assignRetained(in_, static_cast<Scene*>(nullptr));
 }
 
-void TransitionScene::setOutScene(Scene* out) { assignRetained(out_, out); }
+void TransitionScene::setOutScene(Scene* out) {
+  assignRetained(out_, out);
+}
 
 void TransitionScene::hideOutShowIn() {
   if (out_) out_->setVisible(false);
@@ -41,7 +43,9 @@ void TransitionScene::finish() {
   d->replaceScene(in_);
 }
 
-void TransitionScene::finishAfterDuration(float) { finish(); }
+void TransitionScene::finishAfterDuration(float) {
+  finish();
+}
 
 void TransitionScene::onEnter() {
   Scene::onEnter();

@@ -117,7 +117,8 @@ bool parseParticleConfig(const void* data, size_t size, ParticleConfig& out, std
     double v;
     if (numberOf(dict, key.name, v)) key.field(out) = static_cast<float>(v);
   }
-  out.maxParticles = std::clamp(intOf(dict, "maxParticles", 0), 0, ParticleConfig::kMaxParticlesLimit);
+  out.maxParticles =
+      std::clamp(intOf(dict, "maxParticles", 0), 0, ParticleConfig::kMaxParticlesLimit);
   double unused;
   out.hasRotationEnd = numberOf(dict, "rotationEnd", unused);
   out.emitterType = intOf(dict, "emitterType", 0);
@@ -132,7 +133,9 @@ bool loadParticleConfig(const std::string& path, ParticleConfig& out) {
   std::vector<uint8_t> bytes;
   std::string why;
   if (readFile(path, bytes, &why) && parseParticleConfig(bytes.data(), bytes.size(), out, &why)) {
-    if (out.emitterType != 0) log("particles: %s asks for emitter type %d; simulated in gravity mode", path.c_str(), out.emitterType);
+    if (out.emitterType != 0)
+      log("particles: %s asks for emitter type %d; simulated in gravity mode", path.c_str(),
+          out.emitterType);
     return true;
   }
   out = ParticleConfig();

@@ -11,10 +11,13 @@ constexpr float kDegrees = 3.14159265358979f / 180;
 // particles owed after 0.1 s at 100 per second from coming out as 9.
 constexpr double kOwedSlack = 1e-6;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 Color4F perSecond(const Color4F& from, const Color4F& to, float life) {
-  return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life, (to.a - from.a) / life};
+  return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life,
+          (to.a - from.a) / life};
 }
 
 }  // namespace
@@ -102,7 +105,8 @@ Particle ParticleEmitter::birth(Vec2 origin) {
   p.timeToLive = spread(config_.lifespan);
   if (!(p.timeToLive > 0)) return p;
   const float life = p.timeToLive;
-  p.pos = {config_.sourcePositionVariance.x * signedUnit(), config_.sourcePositionVariance.y * signedUnit()};
+  p.pos = {config_.sourcePositionVariance.x * signedUnit(),
+           config_.sourcePositionVariance.y * signedUnit()};
   float direction = spread(config_.angle) * kDegrees;
   float speed = spread(config_.speed);
   p.velocity = Vec2(std::cos(direction), std::sin(direction)) * speed;
@@ -111,7 +115,8 @@ Particle ParticleEmitter::birth(Vec2 origin) {
   p.color = spread(config_.startColor);
   p.colorDelta = perSecond(p.color, spread(config_.finishColor), life);
   p.size = std::max(0.0f, spread(config_.startSize));
-  float endSize = config_.finishSize.base == -1 ? p.size : std::max(0.0f, spread(config_.finishSize));
+  float endSize =
+      config_.finishSize.base == -1 ? p.size : std::max(0.0f, spread(config_.finishSize));
   p.sizeDelta = (endSize - p.size) / life;
   p.rotation = spread(config_.rotationStart);
   p.rotationDelta = config_.hasRotationEnd ? (spread(config_.rotationEnd) - p.rotation) / life : 0;

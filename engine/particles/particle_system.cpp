@@ -34,7 +34,9 @@ std::string assetPathOf(const std::string& file) {
   return !file.empty() && file[0] == '/' ? file : platform().assetPath(file);
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
   auto* system = autoreleased(new ParticleSystem(config));
   if (!config.textureFileName.empty()) {
-    system->setTexture(Director::getInstance()->getTextureCache()->addImage(config.textureFileName));
+    system->setTexture(
+        Director::getInstance()->getTextureCache()->addImage(config.textureFileName));
   }
   return system;
 }
@@ -61,15 +64,25 @@ ParticleSystem::~ParticleSystem() {
   if (texture_) texture_->release();
 }
 
-void ParticleSystem::setTexture(Texture2D* texture) { assignRetained(texture_, texture); }
+void ParticleSystem::setTexture(Texture2D* texture) {
+  assignRetained(texture_, texture);
+}
 
-const Image& ParticleSystem::particleImage() const { return texture_ ? texture_->image() : softDot(); }
+const Image& ParticleSystem::particleImage() const {
+  return texture_ ? texture_->image() : softDot();
+}
 
-void ParticleSystem::resetSystem() { emitter_.reset(); }
+void ParticleSystem::resetSystem() {
+  emitter_.reset();
+}
 
-void ParticleSystem::stopSystem() { emitter_.stop(); }
+void ParticleSystem::stopSystem() {
+  emitter_.stop();
+}
 
-void ParticleSystem::update(float dt) { emitter_.update(dt, getPosition()); }
+void ParticleSystem::update(float dt) {
+  emitter_.update(dt, getPosition());
+}
 
 void ParticleSystem::visit(Canvas& canvas, const Affine& parentToTarget) {
   parentToTarget_ = parentToTarget;
@@ -94,7 +107,8 @@ void ParticleSystem::draw(Canvas& canvas, const Affine&) {
     DrawItem item;
     item.image = &image;
     item.transform = parentToTarget_ * Affine::translation(p.origin.x, p.origin.y) * linear *
-                     Affine::translation(p.pos.x, p.pos.y) * Affine::rotation(-p.rotation * kDegrees) *
+                     Affine::translation(p.pos.x, p.pos.y) *
+                     Affine::rotation(-p.rotation * kDegrees) *
                      Affine::scaling(p.size / w, p.size / h) * centre;
     item.color = {static_cast<uint8_t>(toByte(p.color.r) * tint.r / 255),
                   static_cast<uint8_t>(toByte(p.color.g) * tint.g / 255),

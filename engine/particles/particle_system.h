@@ -54,8 +54,8 @@ class ParticleSystem : public Node {
   ParticleEmitter emitter_;
   BlendFunc blend_;
   Texture2D* texture_ = nullptr;  // retained
-  Affine parentToTarget_;          // of the visit under way
-  std::vector<DrawItem> items_;    // reused from frame to frame
+  Affine parentToTarget_;         // of the visit under way
+  std::vector<DrawItem> items_;   // reused from frame to frame
 };
 
 // The customary name of the same node.

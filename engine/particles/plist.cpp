@@ -3,14 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-
 #include <pugixml.hpp>
 
 namespace zr {
 namespace {
 
 // A whole string as a finite number ("12", " 0.5 ", "-1e3"); false otherwise.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool toNumber(std::string_view s, double& out) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -51,7 +52,9 @@ bool parsePlist(const void* data, size_t size, PlistDict& out, std::string* erro
   // No entity or DOCTYPE expansion: pugixml never fetches external entities.
   pugi::xml_parse_result result = doc.load_buffer(data, size, pugi::parse_default);
   if (!result) {
-    if (error) *error = std::string("not XML: ") + result.description() + " at byte " + std::to_string(result.offset);
+    if (error)
+      *error = std::string("not XML: ") + result.description() + " at byte " +
+               std::to_string(result.offset);
     return false;
   }
   pugi::xml_node dict = doc.child("plist").child("dict");

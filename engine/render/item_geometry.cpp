@@ -109,8 +109,7 @@ bool columnsOneToOne(PixelMapping& m, int* dx) {
 
 bool wholePixelTranslation(PixelMapping& m, int* dx, int* dy) {
   PixelMapping copy = m;
-  if (!columnsOneToOne(copy, dx) || std::abs(copy.dsydj - 1) > kExact ||
-      !nearWhole(copy.sy0, dy)) {
+  if (!columnsOneToOne(copy, dx) || std::abs(copy.dsydj - 1) > kExact || !nearWhole(copy.sy0, dy)) {
     return false;
   }
   copy.sy0 = *dy;

@@ -23,9 +23,15 @@ ZR_AVX2_INLINE PaintVec paintVec(const Paint& p) {
           _mm256_set1_epi32(static_cast<int>(p.mulG | (uint32_t{p.mulA} << 16)))};
 }
 
-ZR_AVX2_INLINE __m256i highBytes() { return _mm256_set1_epi32(static_cast<int>(0xff00ff00u)); }
-ZR_AVX2_INLINE __m256i rbOf(__m256i p) { return _mm256_and_si256(_mm256_slli_epi32(p, 8), highBytes()); }
-ZR_AVX2_INLINE __m256i agOf(__m256i p) { return _mm256_and_si256(p, highBytes()); }
+ZR_AVX2_INLINE __m256i highBytes() {
+  return _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+}
+ZR_AVX2_INLINE __m256i rbOf(__m256i p) {
+  return _mm256_and_si256(_mm256_slli_epi32(p, 8), highBytes());
+}
+ZR_AVX2_INLINE __m256i agOf(__m256i p) {
+  return _mm256_and_si256(p, highBytes());
+}
 
 ZR_AVX2_INLINE __m256i lerp(__m256i a, __m256i wa, __m256i b, __m256i wb) {
   return _mm256_add_epi16(_mm256_mulhi_epu16(a, wa), _mm256_mulhi_epu16(b, wb));
@@ -42,8 +48,9 @@ ZR_AVX2_INLINE __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const Pain
     oag = _mm256_adds_epu16(dag, tag);
   } else {
     // The tinted alpha (high half of each ag lane) in both halves, scaled to 0..65535.
-    const __m256i dupAlpha = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15,
-                                              2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+    const __m256i dupAlpha =
+        _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7,
+                         6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
     __m256i a = _mm256_shuffle_epi8(tag, dupAlpha);
     a = _mm256_add_epi16(a, _mm256_srli_epi16(a, 8));
     orb = _mm256_sub_epi16(drb, _mm256_mulhi_epu16(drb, a));
@@ -205,7 +212,8 @@ ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(old, out, mask));
     } else {
       int* di = reinterpret_cast<int*>(d);
-      _mm256_maskstore_epi32(di, mask, sample8<B>(c, off + 8 * full, w[full], _mm256_maskload_epi32(di, mask)));
+      _mm256_maskstore_epi32(
+          di, mask, sample8<B>(c, off + 8 * full, w[full], _mm256_maskload_epi32(di, mask)));
     }
   }
 }
@@ -214,16 +222,20 @@ template <BlendFunc B>
 ZR_AVX2 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
   forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) ZR_AVX2 {
-    for (int k = 0; k < n; ++k) bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
+    for (int k = 0; k < n; ++k)
+      bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
   });
 }
 
 void bilinearAvx2(const BilinearJob& job) {
   if (job.src.width < 2 || job.src.height < 2) return kScalarKernels.bilinear(job);
   switch (job.paint.blend) {
-    case BlendFunc::Normal: return bilinearItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase: return bilinearItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive: return bilinearItem<BlendFunc::Additive>(job);
+    case BlendFunc::Normal:
+      return bilinearItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase:
+      return bilinearItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive:
+      return bilinearItem<BlendFunc::Additive>(job);
   }
 }
 
@@ -283,8 +295,9 @@ ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r, const Ends& end
 template <BlendFunc B>
 ZR_AVX2 void rowsItem(const RowsJob& job) {
   const PaintVec pv = paintVec(job.paint);
-  const Ends ends{job.target.pixels + static_cast<size_t>(job.target.width) * job.target.height,
-                  job.src.pixels + static_cast<size_t>(job.src.height - 1) * job.src.stride + job.src.width};
+  const Ends ends{
+      job.target.pixels + static_cast<size_t>(job.target.width) * job.target.height,
+      job.src.pixels + static_cast<size_t>(job.src.height - 1) * job.src.stride + job.src.width};
   forEachRowRun(job, [&pv, &ends](const RowRun& r) ZR_AVX2 {
     if (r.row1) {
       rowsRun<B, true>(pv, r, ends);
@@ -296,9 +309,12 @@ ZR_AVX2 void rowsItem(const RowsJob& job) {
 
 void rowsAvx2(const RowsJob& job) {
   switch (job.paint.blend) {
-    case BlendFunc::Normal: return rowsItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase: return rowsItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive: return rowsItem<BlendFunc::Additive>(job);
+    case BlendFunc::Normal:
+      return rowsItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase:
+      return rowsItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive:
+      return rowsItem<BlendFunc::Additive>(job);
   }
 }
 

@@ -8,8 +8,12 @@
 namespace zr::render {
 namespace {
 
-inline uint32_t mulhi(uint32_t v, uint32_t w) { return (v * w) >> 16; }
-inline uint32_t addSat(uint32_t a, uint32_t b) { return std::min<uint32_t>(a + b, 65535); }
+inline uint32_t mulhi(uint32_t v, uint32_t w) {
+  return (v * w) >> 16;
+}
+inline uint32_t addSat(uint32_t a, uint32_t b) {
+  return std::min<uint32_t>(a + b, 65535);
+}
 
 // Channels in 1/256 of a level, order b, g, r, a (the byte order of a pixel word).
 struct Wide {
@@ -105,17 +109,23 @@ void rowsItem(const RowsJob& job) {
 
 void bilinearScalar(const BilinearJob& job) {
   switch (job.paint.blend) {
-    case BlendFunc::Normal: return bilinearItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase: return bilinearItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive: return bilinearItem<BlendFunc::Additive>(job);
+    case BlendFunc::Normal:
+      return bilinearItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase:
+      return bilinearItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive:
+      return bilinearItem<BlendFunc::Additive>(job);
   }
 }
 
 void rowsScalar(const RowsJob& job) {
   switch (job.paint.blend) {
-    case BlendFunc::Normal: return rowsItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase: return rowsItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive: return rowsItem<BlendFunc::Additive>(job);
+    case BlendFunc::Normal:
+      return rowsItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase:
+      return rowsItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive:
+      return rowsItem<BlendFunc::Additive>(job);
   }
 }
 
@@ -139,9 +149,12 @@ Paint makePaint(Color3B color, unsigned char opacity, BlendFunc blend) {
 const SpanKernels& spanKernels(SimdLevel level) {
 #if defined(__x86_64__) || defined(__i386__)
   switch (clampSimdLevel(level)) {
-    case SimdLevel::Avx2: return kAvx2Kernels;
-    case SimdLevel::Sse2: return kSse2Kernels;
-    default: break;
+    case SimdLevel::Avx2:
+      return kAvx2Kernels;
+    case SimdLevel::Sse2:
+      return kSse2Kernels;
+    default:
+      break;
   }
 #else
   (void)level;

@@ -4,7 +4,6 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <emmintrin.h>
 
-
 #include "engine/render/span_runs.h"
 
 #define ZR_INLINE __attribute__((always_inline)) inline
@@ -21,9 +20,15 @@ ZR_INLINE PaintVec paintVec(const Paint& p) {
           _mm_set1_epi32(static_cast<int>(p.mulG | (uint32_t{p.mulA} << 16)))};
 }
 
-ZR_INLINE __m128i highBytes() { return _mm_set1_epi32(static_cast<int>(0xff00ff00u)); }
-ZR_INLINE __m128i rbOf(__m128i p) { return _mm_and_si128(_mm_slli_epi32(p, 8), highBytes()); }
-ZR_INLINE __m128i agOf(__m128i p) { return _mm_and_si128(p, highBytes()); }
+ZR_INLINE __m128i highBytes() {
+  return _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+}
+ZR_INLINE __m128i rbOf(__m128i p) {
+  return _mm_and_si128(_mm_slli_epi32(p, 8), highBytes());
+}
+ZR_INLINE __m128i agOf(__m128i p) {
+  return _mm_and_si128(p, highBytes());
+}
 
 ZR_INLINE __m128i lerp(__m128i a, __m128i wa, __m128i b, __m128i wb) {
   return _mm_add_epi16(_mm_mulhi_epu16(a, wa), _mm_mulhi_epu16(b, wb));
@@ -125,13 +130,15 @@ ZR_INLINE void corners(const Item& c, __m128i sx, __m128i sy, int32_t* off, __m1
   xy = _mm_unpacklo_epi16(xy, _mm_srli_si128(xy, 8));  // lanes: x | y << 16
   _mm_store_si128(reinterpret_cast<__m128i*>(off), _mm_madd_epi16(xy, c.madd));
   weights(_mm_sub_epi32(sx, _mm_slli_epi32(xy, 16)), w[0], w[1]);
-  weights(_mm_sub_epi32(sy, _mm_and_si128(xy, _mm_set1_epi32(static_cast<int>(0xffff0000u)))), w[2], w[3]);
+  weights(_mm_sub_epi32(sy, _mm_and_si128(xy, _mm_set1_epi32(static_cast<int>(0xffff0000u)))), w[2],
+          w[3]);
 }
 
 // Second pass: the four samples composed over `dst`.
 template <BlendFunc B>
 ZR_INLINE __m128i sample4(const Item& c, const int32_t* o, const __m128i* w, __m128i dst) {
-  const __m128i t01 = loadPairs(c.top + o[0], c.top + o[1]), t23 = loadPairs(c.top + o[2], c.top + o[3]);
+  const __m128i t01 = loadPairs(c.top + o[0], c.top + o[1]),
+                t23 = loadPairs(c.top + o[2], c.top + o[3]);
   const __m128i b01 = loadPairs(c.below + o[0], c.below + o[1]);
   const __m128i b23 = loadPairs(c.below + o[2], c.below + o[3]);
   const __m128i p00 = evens(t01, t23), p01 = odds(t01, t23);
@@ -140,7 +147,8 @@ ZR_INLINE __m128i sample4(const Item& c, const int32_t* o, const __m128i* w, __m
   const __m128i top_ag = lerp(agOf(p00), w[0], agOf(p01), w[1]);
   const __m128i bot_rb = lerp(rbOf(p10), w[0], rbOf(p11), w[1]);
   const __m128i bot_ag = lerp(agOf(p10), w[0], agOf(p11), w[1]);
-  return compose<B>(lerp(top_rb, w[2], bot_rb, w[3]), lerp(top_ag, w[2], bot_ag, w[3]), dst, c.paint);
+  return compose<B>(lerp(top_rb, w[2], bot_rb, w[3]), lerp(top_ag, w[2], bot_ag, w[3]), dst,
+                    c.paint);
 }
 
 // Up to four pixels in and out of a vector, for the ends of runs.
@@ -186,16 +194,20 @@ template <BlendFunc B>
 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
   forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) {
-    for (int k = 0; k < n; ++k) bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
+    for (int k = 0; k < n; ++k)
+      bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
   });
 }
 
 void bilinearSse2(const BilinearJob& job) {
   if (job.src.width < 2 || job.src.height < 2) return kScalarKernels.bilinear(job);
   switch (job.paint.blend) {
-    case BlendFunc::Normal: return bilinearItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase: return bilinearItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive: return bilinearItem<BlendFunc::Additive>(job);
+    case BlendFunc::Normal:
+      return bilinearItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase:
+      return bilinearItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive:
+      return bilinearItem<BlendFunc::Additive>(job);
   }
 }
 
@@ -209,7 +221,9 @@ ZR_INLINE __m128i rows4(__m128i a, __m128i b, __m128i w0, __m128i w1, __m128i ds
   }
 }
 
-ZR_INLINE __m128i load4(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+ZR_INLINE __m128i load4(const uint32_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
 template <BlendFunc B, bool Lerp>
 ZR_INLINE void rowsRun(const PaintVec& pv, const RowRun& r) {
@@ -219,7 +233,8 @@ ZR_INLINE void rowsRun(const PaintVec& pv, const RowRun& r) {
   for (; i + 4 <= r.count; i += 4) {
     const __m128i a = load4(r.row0 + i);
     const __m128i b = Lerp ? load4(r.row1 + i) : a;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(r.dst + i), rows4<B, Lerp>(a, b, w0, w1, load4(r.dst + i), pv));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(r.dst + i),
+                     rows4<B, Lerp>(a, b, w0, w1, load4(r.dst + i), pv));
   }
   if (i < r.count) {
     const int rest = r.count - i;
@@ -243,9 +258,12 @@ void rowsItem(const RowsJob& job) {
 
 void rowsSse2(const RowsJob& job) {
   switch (job.paint.blend) {
-    case BlendFunc::Normal: return rowsItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase: return rowsItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive: return rowsItem<BlendFunc::Additive>(job);
+    case BlendFunc::Normal:
+      return rowsItem<BlendFunc::Normal>(job);
+    case BlendFunc::Erase:
+      return rowsItem<BlendFunc::Erase>(job);
+    case BlendFunc::Additive:
+      return rowsItem<BlendFunc::Additive>(job);
   }
 }
 

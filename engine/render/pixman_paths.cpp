@@ -29,14 +29,17 @@ PixmanImagePtr wrapPixels(const uint32_t* pixels, int width, int height, int str
 
 pixman_op_t pixmanOp(BlendFunc blend) {
   switch (blend) {
-    case BlendFunc::Erase: return PIXMAN_OP_OUT_REVERSE;
-    case BlendFunc::Additive: return PIXMAN_OP_ADD;
-    default: return PIXMAN_OP_OVER;
+    case BlendFunc::Erase:
+      return PIXMAN_OP_OUT_REVERSE;
+    case BlendFunc::Additive:
+      return PIXMAN_OP_ADD;
+    default:
+      return PIXMAN_OP_OVER;
   }
 }
 
-void compositeAt(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
-                 unsigned char opacity, int x, int y, int w, int h) {
+void compositeAt(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend, unsigned char opacity,
+                 int x, int y, int w, int h) {
   PixmanImagePtr mask = opacityMask(opacity);
   pixman_image_composite32(pixmanOp(blend), src, mask.get(), dst, 0, 0, 0, 0, x, y, w, h);
 }

@@ -24,8 +24,8 @@ pixman_op_t pixmanOp(BlendFunc blend);
 
 // Composites `src` (w x h) with its top-left pixel on target pixel (x, y), rows from
 // the top, through a solid opacity mask when opacity < 255.
-void compositeAt(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
-                 unsigned char opacity, int x, int y, int w, int h);
+void compositeAt(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend, unsigned char opacity,
+                 int x, int y, int w, int h);
 
 // Composites `src` through `m` with bilinear filtering over the pixels of `box`.
 void compositeMapped(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,

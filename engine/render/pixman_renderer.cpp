@@ -24,8 +24,7 @@ struct PixmanCanvas::State {
   int wrappedW = 0, wrappedH = 0;
   std::vector<uint32_t> scratch;  // tinted copies in pixman-only mode
 
-  State(Image& t, RendererOptions o)
-      : target(t), options(o), kernels(spanKernels(o.simd)) {
+  State(Image& t, RendererOptions o) : target(t), options(o), kernels(spanKernels(o.simd)) {
     options.simd = clampSimdLevel(o.simd);
   }
 
@@ -51,9 +50,15 @@ PixmanCanvas::PixmanCanvas(Image& target, RendererOptions options)
 
 PixmanCanvas::~PixmanCanvas() = default;
 
-Image& PixmanCanvas::target() { return state_->target; }
-const CanvasStats& PixmanCanvas::stats() const { return state_->stats; }
-SimdLevel PixmanCanvas::simdLevel() const { return state_->options.simd; }
+Image& PixmanCanvas::target() {
+  return state_->target;
+}
+const CanvasStats& PixmanCanvas::stats() const {
+  return state_->stats;
+}
+SimdLevel PixmanCanvas::simdLevel() const {
+  return state_->options.simd;
+}
 
 void PixmanCanvas::draw(const DrawItem& item) {
   State& s = *state_;
@@ -66,14 +71,15 @@ void PixmanCanvas::draw(const DrawItem& item) {
     ++s.stats.skipped;
     return;
   }
-  const PixelBox box = footprint(item.transform, src.width, src.height, target.width, target.height);
+  const PixelBox box =
+      footprint(item.transform, src.width, src.height, target.width, target.height);
   if (box.empty()) {
     ++s.stats.culled;
     return;
   }
   ++target.version;
-  const bool fitsKernels = std::max({src.width, src.height, src.stride, target.width,
-                                     target.height}) <= kMaxKernelSide;
+  const bool fitsKernels =
+      std::max({src.width, src.height, src.stride, target.width, target.height}) <= kMaxKernelSide;
   int dx = 0, dy = 0;
   PixelMapping whole = m;
   const bool fastPixman = item.color == Color3B{} && item.blend != BlendFunc::Erase &&
@@ -127,8 +133,8 @@ std::unique_ptr<Renderer> makeDefaultRenderer() {
     } else if (auto level = parseSimdLevel(name)) {
       options.simd = clampSimdLevel(*level);
     } else {
-      log("renderer: ZARIMO_SIMD=%s is not one of scalar, sse2, avx2, pixman; using %s",
-          env, simdLevelName(options.simd));
+      log("renderer: ZARIMO_SIMD=%s is not one of scalar, sse2, avx2, pixman; using %s", env,
+          simdLevelName(options.simd));
     }
   }
   return std::make_unique<PixmanRenderer>(options);

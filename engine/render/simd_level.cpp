@@ -26,13 +26,18 @@ SimdLevel clampSimdLevel(SimdLevel level) {
   return SimdLevel::Scalar;
 }
 
-SimdLevel detectSimdLevel() { return clampSimdLevel(SimdLevel::Avx2); }
+SimdLevel detectSimdLevel() {
+  return clampSimdLevel(SimdLevel::Avx2);
+}
 
 const char* simdLevelName(SimdLevel level) {
   switch (level) {
-    case SimdLevel::Scalar: return "scalar";
-    case SimdLevel::Sse2: return "sse2";
-    case SimdLevel::Avx2: return "avx2";
+    case SimdLevel::Scalar:
+      return "scalar";
+    case SimdLevel::Sse2:
+      return "sse2";
+    case SimdLevel::Avx2:
+      return "avx2";
   }
   return "?";
 }

@@ -62,7 +62,8 @@ void forEachBilinearBatch(const BilinearJob& job, Run&& run) {
           run(runs, n);
           n = 0;
         }
-        runs[n++] = {row + i, std::min(kRunPiece, end[k] - i), toFixed(m.sx0 + m.dsxdi * i + m.dsxdj * j),
+        runs[n++] = {row + i, std::min(kRunPiece, end[k] - i),
+                     toFixed(m.sx0 + m.dsxdi * i + m.dsxdj * j),
                      toFixed(m.sy0 + m.dsydi * i + m.dsydj * j)};
       }
     }
@@ -93,8 +94,12 @@ void forEachRowRun(const RowsJob& job, Run&& run) {
     const int32_t sy = toFixed(job.mapping.sy0 + job.mapping.dsydj * j);
     const int y = sy >> 16;
     const uint32_t fy = static_cast<uint32_t>(sy) & 0xffff;
-    RowRun r{job.target.pixels + static_cast<size_t>(j) * job.target.width + i0, i1 - i0, nullptr,
-             nullptr, 0, 0};
+    RowRun r{job.target.pixels + static_cast<size_t>(j) * job.target.width + i0,
+             i1 - i0,
+             nullptr,
+             nullptr,
+             0,
+             0};
     if (fy == 0) {
       if (y < 0 || y >= src.height) continue;
       r.row0 = sourceRow(y);

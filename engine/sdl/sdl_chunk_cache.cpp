@@ -19,7 +19,9 @@ bool chunkIsPlaying(Mix_Chunk* chunk) {
 
 }  // namespace
 
-SdlChunkCache::~SdlChunkCache() { clear(); }
+SdlChunkCache::~SdlChunkCache() {
+  clear();
+}
 
 void SdlChunkCache::clear() {
   for (auto& [file, e] : chunks_) Mix_FreeChunk(e.chunk);

@@ -11,7 +11,9 @@
 namespace zr {
 namespace {
 
-int mixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+int mixVolume(float volume) {
+  return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ SdlMixerAudio::SdlMixerAudio(SdlMixerOptions options)
     log("sound: no audio (%s); playing nothing", SDL_GetError());
     return;
   }
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("sound: no mp3 decoder (%s)", Mix_GetError());
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+    log("sound: no mp3 decoder (%s)", Mix_GetError());
   if (Mix_OpenAudio(options_.frequency, MIX_DEFAULT_FORMAT, 2, options_.bufferFrames) != 0) {
     log("sound: cannot open the audio device (%s); playing nothing", Mix_GetError());
     Mix_Quit();
@@ -60,7 +63,8 @@ void SdlMixerAudio::doPlayMusic(const std::string& file, bool loop) {
   }
   Mix_VolumeMusic(mixVolume(backgroundMusicVolume()));
   // 1 plays the track once; -1 loops it until stopped.
-  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) log("sound: cannot play %s (%s)", path.c_str(), Mix_GetError());
+  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+    log("sound: cannot play %s (%s)", path.c_str(), Mix_GetError());
 }
 
 void SdlMixerAudio::doStopMusic() {
@@ -82,13 +86,16 @@ void SdlMixerAudio::doMusicVolume(float volume) {
   if (open_) Mix_VolumeMusic(mixVolume(volume));
 }
 
-bool SdlMixerAudio::musicPlaying() const { return open_ && music_ && Mix_PlayingMusic(); }
+bool SdlMixerAudio::musicPlaying() const {
+  return open_ && music_ && Mix_PlayingMusic();
+}
 
 int SdlMixerAudio::startOnFreeChannel(Mix_Chunk* chunk, bool loop) {
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   int have = static_cast<int>(owner_.size());
   if (ch < 0 && have < options_.maxChannels) {
-    owner_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(have * 2, options_.maxChannels))), 0);
+    owner_.resize(
+        static_cast<size_t>(Mix_AllocateChannels(std::min(have * 2, options_.maxChannels))), 0);
     ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   }
   return ch;
@@ -100,7 +107,8 @@ void SdlMixerAudio::doPlayEffect(EffectId id, const std::string& file, bool loop
   if (!chunk) return;
   int ch = startOnFreeChannel(chunk, loop);
   if (ch < 0 || ch >= static_cast<int>(owner_.size())) {
-    if (!channelsFullLogged_) log("sound: all %zu channels busy; %s not played", owner_.size(), file.c_str());
+    if (!channelsFullLogged_)
+      log("sound: all %zu channels busy; %s not played", owner_.size(), file.c_str());
     channelsFullLogged_ = true;
     return;
   }
@@ -117,7 +125,9 @@ int SdlMixerAudio::channelOf(EffectId id) const {
   return owner_[ch] == id && Mix_Playing(ch) ? ch : -1;
 }
 
-bool SdlMixerAudio::effectPlaying(EffectId id) const { return open_ && channelOf(id) >= 0; }
+bool SdlMixerAudio::effectPlaying(EffectId id) const {
+  return open_ && channelOf(id) >= 0;
+}
 
 void SdlMixerAudio::doStopEffect(EffectId id) {
   if (!open_) return;

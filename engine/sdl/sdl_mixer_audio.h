@@ -58,7 +58,7 @@ class SdlMixerAudio : public AudioBase {
   SdlMixerOptions options_;
   bool open_ = false;
   SdlChunkCache chunks_;
-  std::vector<EffectId> owner_;  // per channel, the id started there last
+  std::vector<EffectId> owner_;                 // per channel, the id started there last
   std::unordered_map<EffectId, int> channels_;  // ids that may still be playing
   _Mix_Music* music_ = nullptr;
   std::unordered_set<std::string> badMusic_;

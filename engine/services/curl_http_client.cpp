@@ -35,7 +35,9 @@ void CurlHttpClient::send(HttpRequest request, HttpCallback onComplete) {
   HttpResponse refused;
   refused.request = std::move(request);
   refused.errorText = "too many HTTP requests pending";
-  mainQueue().post([cb = std::move(onComplete), r = std::move(refused)] { if (cb) cb(r); });
+  mainQueue().post([cb = std::move(onComplete), r = std::move(refused)] {
+    if (cb) cb(r);
+  });
 }
 
 bool CurlHttpClient::nextJob(Job& job) {
@@ -55,7 +57,9 @@ void CurlHttpClient::deliver(Job job, HttpResponse response) {
       return;
     }
   }
-  mainQueue().post([cb = std::move(job.callback), r = std::move(response)] { if (cb) cb(r); });
+  mainQueue().post([cb = std::move(job.callback), r = std::move(response)] {
+    if (cb) cb(r);
+  });
 }
 
 void CurlHttpClient::run() {

@@ -23,11 +23,11 @@
 namespace zr {
 
 struct CurlHttpOptions {
-  double timeoutSeconds = 5;         // the whole request, connecting included
+  double timeoutSeconds = 5;  // the whole request, connecting included
   double connectTimeoutSeconds = 3;
   size_t maxBodyBytes = 1u << 20;
   int maxRedirects = 5;
-  size_t maxPending = 256;           // further requests fail at once
+  size_t maxPending = 256;  // further requests fail at once
 };
 
 class CurlTransfer;

@@ -17,7 +17,9 @@ bool startsWithNoCase(const std::string& s, std::string_view prefix) {
   return true;
 }
 
-long millis(double seconds) { return seconds > 0 ? static_cast<long>(seconds * 1000 + 0.5) : 1; }
+long millis(double seconds) {
+  return seconds > 0 ? static_cast<long>(seconds * 1000 + 0.5) : 1;
+}
 
 void initCurlOnce() {
   static std::once_flag once;
@@ -77,16 +79,19 @@ void CurlTransfer::configure(const HttpRequest& request, Sink& sink, curl_slist*
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM from a worker thread
   curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, millis(options_.timeoutSeconds));
   curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, millis(options_.connectTimeoutSeconds));
-  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(options_.maxBodyBytes));
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Sink::write);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers);
   if (request.method == HttpRequest::Method::Post) {
     curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS,
-                     request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(
+        easy_, CURLOPT_COPYPOSTFIELDS,
+        request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data()));
   } else {
     curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
   }
@@ -141,7 +146,8 @@ HttpResponse CurlTransfer::perform(const HttpRequest& request) {
   if (result == CURLE_OK) {
     response.succeeded = true;
   } else if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED) {
-    response.errorText = "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
+    response.errorText =
+        "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
   } else if (interrupted_) {
     response.errorText = "HTTP client shut down";
   } else {

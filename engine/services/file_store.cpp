@@ -1,8 +1,9 @@
 #include "engine/services/file_store.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "engine/base/log.h"
 #include "engine/base/png.h"
@@ -15,7 +16,9 @@ constexpr size_t kMaxFileBytes = 16u << 20;
 
 }  // namespace
 
-FileStore::FileStore(std::string path) : path_(std::move(path)) { load(); }
+FileStore::FileStore(std::string path) : path_(std::move(path)) {
+  load();
+}
 
 void FileStore::load() {
   struct stat st;

@@ -20,10 +20,10 @@ struct HttpRequest {
 
 struct HttpResponse {
   HttpRequest request;
-  bool succeeded = false;      // a whole response arrived (any status), within the cap
-  long statusCode = 0;         // 0 when no response arrived
-  std::string errorText;       // why it failed
-  std::vector<uint8_t> body;   // capped
+  bool succeeded = false;     // a whole response arrived (any status), within the cap
+  long statusCode = 0;        // 0 when no response arrived
+  std::string errorText;      // why it failed
+  std::vector<uint8_t> body;  // capped
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;

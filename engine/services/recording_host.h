@@ -15,7 +15,9 @@ struct HostCall {
 
 class RecordingHost : public HostServices {
  public:
-  void saveImageToGallery(const std::string& fileName) override { record("saveImageToGallery", fileName); }
+  void saveImageToGallery(const std::string& fileName) override {
+    record("saveImageToGallery", fileName);
+  }
   void openShareSheet(const std::string& fileName) override { record("openShareSheet", fileName); }
   void showFullScreenAd() override { record("showFullScreenAd"); }
   void titleBackKey() override { record("titleBackKey"); }
@@ -24,7 +26,9 @@ class RecordingHost : public HostServices {
   int count(const std::string& name) const;
 
  private:
-  void record(std::string name, std::string argument = {}) { calls_.push_back({std::move(name), std::move(argument)}); }
+  void record(std::string name, std::string argument = {}) {
+    calls_.push_back({std::move(name), std::move(argument)});
+  }
   std::vector<HostCall> calls_;
 };
 

@@ -18,7 +18,9 @@ void RecordingHttp::send(HttpRequest request, HttpCallback onComplete) {
     response = reply_;
   }
   response.request = std::move(request);
-  mainQueue().post([cb = std::move(onComplete), r = std::move(response)] { if (cb) cb(r); });
+  mainQueue().post([cb = std::move(onComplete), r = std::move(response)] {
+    if (cb) cb(r);
+  });
 }
 
 std::vector<HttpRequest> RecordingHttp::requests() const {

@@ -11,11 +11,21 @@ constexpr std::string_view kHeader = "zarimo-store 1";
 void appendEscaped(std::string& out, std::string_view s) {
   for (unsigned char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case ' ': out += "\\s"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case ' ':
+        out += "\\s";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || c == 0x7f) {
           char buf[5];
@@ -45,11 +55,21 @@ bool unescape(std::string_view s, std::string& out) {
     }
     if (++i >= s.size()) return false;
     switch (s[i]) {
-      case '\\': out += '\\'; break;
-      case 's': out += ' '; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '\\':
+        out += '\\';
+        break;
+      case 's':
+        out += ' ';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'x': {
         if (i + 2 >= s.size()) return false;
         int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
@@ -58,7 +78,8 @@ bool unescape(std::string_view s, std::string& out) {
         i += 2;
         break;
       }
-      default: return false;
+      default:
+        return false;
     }
   }
   return true;
@@ -74,15 +95,24 @@ bool parseNumber(std::string_view s, T& v) {
 std::string formatValue(const StoreValue& value, char& type) {
   struct Visitor {
     char& type;
-    std::string operator()(bool b) const { type = 'b'; return b ? "1" : "0"; }
-    std::string operator()(int i) const { type = 'i'; return std::to_string(i); }
+    std::string operator()(bool b) const {
+      type = 'b';
+      return b ? "1" : "0";
+    }
+    std::string operator()(int i) const {
+      type = 'i';
+      return std::to_string(i);
+    }
     std::string operator()(double d) const {
       type = 'd';
       char buf[64];
       auto r = std::to_chars(buf, buf + sizeof buf, d);
       return std::string(buf, r.ptr);
     }
-    std::string operator()(const std::string& s) const { type = 's'; return s; }
+    std::string operator()(const std::string& s) const {
+      type = 's';
+      return s;
+    }
   };
   return std::visit(Visitor{type}, value);
 }

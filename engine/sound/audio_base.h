@@ -14,8 +14,17 @@ namespace zr {
 // One call the game made, as a backend saw it.
 struct AudioEvent {
   enum class Kind {
-    PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume,
-    PlayEffect, StopEffect, StopAllEffects, PauseAllEffects, ResumeAllEffects, EffectsVolume,
+    PlayMusic,
+    StopMusic,
+    PauseMusic,
+    ResumeMusic,
+    MusicVolume,
+    PlayEffect,
+    StopEffect,
+    StopAllEffects,
+    PauseAllEffects,
+    ResumeAllEffects,
+    EffectsVolume,
   };
   Kind kind;
   std::string file;  // the music or effect file; for StopEffect the file the id played

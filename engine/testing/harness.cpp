@@ -9,8 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/random.h"
-#include "engine/core/transition.h"
 #include "engine/core/texture_cache.h"
+#include "engine/core/transition.h"
 #include "engine/render/pixman_renderer.h"
 #include "engine/services/platform.h"
 
@@ -140,17 +140,27 @@ void Harness::queueTouch(TouchPhase phase, Vec2 point, int id) {
   advanceFrames(1);
 }
 
-void Harness::touchDown(Vec2 point, int id) { queueTouch(TouchPhase::Began, point, id); }
-void Harness::touchMove(Vec2 point, int id) { queueTouch(TouchPhase::Moved, point, id); }
-void Harness::touchUp(Vec2 point, int id) { queueTouch(TouchPhase::Ended, point, id); }
-void Harness::touchCancel(Vec2 point, int id) { queueTouch(TouchPhase::Cancelled, point, id); }
+void Harness::touchDown(Vec2 point, int id) {
+  queueTouch(TouchPhase::Began, point, id);
+}
+void Harness::touchMove(Vec2 point, int id) {
+  queueTouch(TouchPhase::Moved, point, id);
+}
+void Harness::touchUp(Vec2 point, int id) {
+  queueTouch(TouchPhase::Ended, point, id);
+}
+void Harness::touchCancel(Vec2 point, int id) {
+  queueTouch(TouchPhase::Cancelled, point, id);
+}
 
 void Harness::tap(Vec2 point, int id) {
   touchDown(point, id);
   touchUp(point, id);
 }
 
-void Harness::tap(const Node* node, int id) { tap(centreOf(node), id); }
+void Harness::tap(const Node* node, int id) {
+  tap(centreOf(node), id);
+}
 
 void Harness::drag(const std::vector<Vec2>& path, int id) {
   if (path.empty()) return;

@@ -8,21 +8,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/app.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/render/pixman_renderer.h"
+#include "engine/sdl/sdl_message_box.h"
+#include "engine/sdl/sdl_mixer_audio.h"
 #include "engine/services/curl_http_client.h"
 #include "engine/services/file_store.h"
 #include "engine/services/platform.h"
 #include "engine/services/writable_dir.h"
-#include "engine/sdl/sdl_message_box.h"
-#include "engine/sdl/sdl_mixer_audio.h"
 #include "engine/sound/silent_audio.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/trace.h"
 #include "hosts/desktop/window.h"
-#include "app/app.h"
 
 namespace desktop {
 
@@ -46,7 +46,8 @@ class TraceObserver : public zr::EngineObserver {
   void onSceneStarted(const std::string& name) override { trace_.write("scene " + name); }
   // Only what the game writes into its writable directory; screenshots go elsewhere.
   void onFileWritten(const std::string& path) override {
-    if (path.rfind(writableDir_ + "/", 0) == 0) trace_.write("write " + path.substr(writableDir_.size() + 1));
+    if (path.rfind(writableDir_ + "/", 0) == 0)
+      trace_.write("write " + path.substr(writableDir_.size() + 1));
   }
 
  private:
@@ -73,7 +74,9 @@ struct App::Services {
 
 App::App(Options options) : options_(std::move(options)) {}
 
-App::~App() { tearDown(); }
+App::~App() {
+  tearDown();
+}
 
 bool App::setUp() {
   if (!options_.replayFile.empty()) {
@@ -113,7 +116,8 @@ bool App::setUp() {
   p.assetDir = options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir;
   std::string why;
   if (!zr::makeWritableDir(p.writableDir, &why))
-    zr::log("data: cannot use %s: %s; photos and settings will not be kept", p.writableDir.c_str(), why.c_str());
+    zr::log("data: cannot use %s: %s; photos and settings will not be kept", p.writableDir.c_str(),
+            why.c_str());
   if (options_.seed) zr::rng().seed(*options_.seed);
 
   services_ = std::make_unique<Services>();
@@ -122,7 +126,7 @@ bool App::setUp() {
     window_ = Window::open({
         [this](int phase, float x, float y) {
           auto v = zr::Director::getInstance()->windowToDesign({x, y});
-          auto kind = phase == 0 ? InputEvent::Kind::Down
+          auto kind = phase == 0   ? InputEvent::Kind::Down
                       : phase == 1 ? InputEvent::Kind::Move
                                    : InputEvent::Kind::Up;
           InputEvent e{frame_, kind, 0, roundForRecording(v.x), roundForRecording(v.y), ""};
@@ -153,7 +157,8 @@ bool App::setUp() {
     s.audio = std::make_unique<zr::SdlMixerAudio>();
     s.messageBox = std::make_unique<zr::SdlMessageBox>();
   }
-  s.host = std::make_unique<DesktopHost>(defaultHostFolders(p.writableDir), [this] { quit_ = true; });
+  s.host =
+      std::make_unique<DesktopHost>(defaultHostFolders(p.writableDir), [this] { quit_ = true; });
   s.http = std::make_unique<zr::CurlHttpClient>();
   s.store = std::make_unique<zr::FileStore>(p.writableDir + "/settings.store");
   s.renderer = zr::makeDefaultRenderer();

@@ -14,9 +14,9 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {"down", InputEvent::Kind::Down, true},     {"move", InputEvent::Kind::Move, true},
-    {"up", InputEvent::Kind::Up, true},         {"cancel", InputEvent::Kind::Cancel, true},
-    {"back", InputEvent::Kind::Back, false},    {"quit", InputEvent::Kind::Quit, false},
+    {"down", InputEvent::Kind::Down, true},  {"move", InputEvent::Kind::Move, true},
+    {"up", InputEvent::Kind::Up, true},      {"cancel", InputEvent::Kind::Cancel, true},
+    {"back", InputEvent::Kind::Back, false}, {"quit", InputEvent::Kind::Quit, false},
     {"shot", InputEvent::Kind::Shot, false},
 };
 
@@ -49,7 +49,9 @@ bool isPlainPngName(const std::string& s) {
 
 }  // namespace
 
-float roundForRecording(float v) { return std::round(v * 100.0f) / 100.0f; }
+float roundForRecording(float v) {
+  return std::round(v * 100.0f) / 100.0f;
+}
 
 std::optional<std::vector<InputEvent>> parseReplay(const std::string& text, std::string* error) {
   std::vector<InputEvent> events;

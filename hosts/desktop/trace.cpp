@@ -38,7 +38,9 @@ AudioTrace::AudioTrace(zr::AudioBase& audio, TraceWriter& trace)
   audio_.setObserver([this](const zr::AudioEvent& e) { onEvent(e); });
 }
 
-AudioTrace::~AudioTrace() { audio_.setObserver(nullptr); }
+AudioTrace::~AudioTrace() {
+  audio_.setObserver(nullptr);
+}
 
 void AudioTrace::onEvent(const zr::AudioEvent& e) {
   using Kind = zr::AudioEvent::Kind;
@@ -62,7 +64,9 @@ void AudioTrace::onEvent(const zr::AudioEvent& e) {
     case Kind::EffectsVolume: {
       const bool music = e.kind == Kind::MusicVolume;
       float& last = music ? musicVolume_ : effectsVolume_;
-      if (e.volume != last) trace_.write(std::string("volume ") + (music ? "music " : "effects ") + volumeText(e.volume));
+      if (e.volume != last)
+        trace_.write(std::string("volume ") + (music ? "music " : "effects ") +
+                     volumeText(e.volume));
       last = e.volume;
       break;
     }
@@ -72,8 +76,9 @@ void AudioTrace::onEvent(const zr::AudioEvent& e) {
 }
 
 void TracingHttp::send(zr::HttpRequest request, zr::HttpCallback onComplete) {
-  trace_.write(std::string("http ") + (request.method == zr::HttpRequest::Method::Get ? "GET" : "POST") +
-               " " + request.url);
+  trace_.write(std::string("http ") +
+               (request.method == zr::HttpRequest::Method::Get ? "GET" : "POST") + " " +
+               request.url);
   inner_.send(std::move(request), std::move(onComplete));
 }
 

@@ -44,8 +44,8 @@ std::unique_ptr<Window> Window::open(WindowInput input) {
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                 SDL_TEXTUREACCESS_STREAMING, 768, 1024);
+  im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 768, 1024);
   SDL_GetWindowSize(im.window, &win->width_, &win->height_);
   return win;
 }
@@ -72,7 +72,8 @@ void Window::poll() {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (mouseDown_) input_.touch(1, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        if (mouseDown_)
+          input_.touch(1, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {

@@ -11,9 +11,9 @@ namespace desktop {
 struct WindowInput {
   // Left mouse button as touch 0, in window pixels (origin top-left).
   std::function<void(int phase, float x, float y)> touch;  // phase: 0 down, 1 move, 2 up
-  std::function<void()> back;                             // Escape, Backspace
-  std::function<void()> quit;                             // window closed
-  std::function<void(bool active)> activity;              // minimised or focus lost: false
+  std::function<void()> back;                              // Escape, Backspace
+  std::function<void()> quit;                              // window closed
+  std::function<void(bool active)> activity;               // minimised or focus lost: false
   std::function<void(int w, int h)> resized;
 };
 

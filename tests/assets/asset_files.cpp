@@ -13,7 +13,9 @@ std::string assetDir() {
   return env && *env ? env : ZARIMO_ASSET_DIR;
 }
 
-std::string assetPath(const std::string& file) { return assetDir() + "/" + file; }
+std::string assetPath(const std::string& file) {
+  return assetDir() + "/" + file;
+}
 
 const std::map<std::string, zrgen::ManifestEntry>& manifest() {
   static const std::map<std::string, zrgen::ManifestEntry> entries = [] {

@@ -2,7 +2,6 @@
 // run without leaving a stamp, the text formats keep names exactly, and looping sounds
 // join without a click.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,13 +37,14 @@ class TempDir {
   std::string path_;
 };
 
-std::string sourceAssets() { return std::string(ZARIMO_SOURCE_DIR) + "/assets"; }
+std::string sourceAssets() {
+  return std::string(ZARIMO_SOURCE_DIR) + "/assets";
+}
 
 bool runGenerator(const std::string& source, const std::string& out, const std::string& stamp,
                   std::string* why) {
-  return zrgen::runProgram({ZARIMO_ASSETGEN, "--source", source, "--out", out, "--stamp", stamp,
-                            "--jobs", "2"},
-                           why);
+  return zrgen::runProgram(
+      {ZARIMO_ASSETGEN, "--source", source, "--out", out, "--stamp", stamp, "--jobs", "2"}, why);
 }
 
 std::map<std::string, std::vector<uint8_t>> readAll(const std::string& dir) {
@@ -127,7 +127,8 @@ TEST(Generator, RemovesWhatItNoLongerMakesAndNothingElse) {
   std::ofstream(src.path() + "/voices.tsv") << "NICE .mp3\tNice!\n";
   std::string why;
   ASSERT_TRUE(runGenerator(src.path(), out.path(), out.path() + "/stamp", &why)) << why;
-  std::ofstream(out.path() + "/manifest.txt", std::ios::app) << "Dropped.png\tpicture\ttools/art/old.cpp\n";
+  std::ofstream(out.path() + "/manifest.txt", std::ios::app)
+      << "Dropped.png\tpicture\ttools/art/old.cpp\n";
   std::ofstream(out.path() + "/Dropped.png") << "old";
   std::ofstream(out.path() + "/NotOurs.txt") << "someone else's";
   ASSERT_TRUE(runGenerator(src.path(), out.path(), out.path() + "/stamp", &why)) << why;
@@ -152,8 +153,8 @@ TEST(Manifest, KeepsNamesWithBlanksExactly) {
 TEST(VoiceTable, KeepsTheBlankBeforeMp3AndRejectsBrokenLines) {
   std::vector<zrgen::snd::VoiceLine> lines;
   std::string error;
-  ASSERT_TRUE(zrgen::snd::parseVoiceTable("# comment\nWOW .mp3\tWow!\n\nGREAT JOB.mp3\tGreat job!\n",
-                                          lines, &error))
+  ASSERT_TRUE(zrgen::snd::parseVoiceTable(
+      "# comment\nWOW .mp3\tWow!\n\nGREAT JOB.mp3\tGreat job!\n", lines, &error))
       << error;
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].file, "WOW .mp3");

@@ -19,7 +19,8 @@ struct Placed {
 
 zr::Size sizeOf(const std::string& file) {
   zr::ImagePtr img = picture(file);
-  return img ? zr::Size(static_cast<float>(img->width), static_cast<float>(img->height)) : zr::Size();
+  return img ? zr::Size(static_cast<float>(img->width), static_cast<float>(img->height))
+             : zr::Size();
 }
 
 zr::Rect boxOf(const Placed& p) {
@@ -58,8 +59,10 @@ TEST(TitleLayout, ButtonsAndTitleAreApartWhereTheyStop) {
 }
 
 const std::vector<Placed>& vignettes() {
-  static const std::vector<Placed> v = {{"LS_Level1_1.png", 144, 535}, {"LS_Level2_1.png", 387, 510},
-                                        {"LS_Level3_1.png", 632, 536}, {"LS_Level4_1.png", 389, 255},
+  static const std::vector<Placed> v = {{"LS_Level1_1.png", 144, 535},
+                                        {"LS_Level2_1.png", 387, 510},
+                                        {"LS_Level3_1.png", 632, 536},
+                                        {"LS_Level4_1.png", 389, 255},
                                         {"LS_Level5_1.png", 621, 260}};
   return v;
 }
@@ -88,14 +91,17 @@ TEST(ChooserLayout, EachBurstPointHitsItsOwnVignetteFirst) {
 // would make the sprite jump (and change its box).
 TEST(FramePairs, HaveTheSameSize) {
   const std::pair<const char*, const char*> pairs[] = {
-      {"LS_Level1_2.png", "Level1_ch.png"}, {"LS_Level2_2.png", "Level2_ch.png"},
-      {"LS_Level3_2.png", "Level3_ch.png"}, {"LS_Level4_2.png", "Level4_ch.png"},
+      {"LS_Level1_2.png", "Level1_ch.png"},
+      {"LS_Level2_2.png", "Level2_ch.png"},
+      {"LS_Level3_2.png", "Level3_ch.png"},
+      {"LS_Level4_2.png", "Level4_ch.png"},
       {"LS_Level5_2.png", "Level5_ch.png"},
       {"MainScreen_Char_Girl1.png", "MainScreen_Char_Girl1_1.png"},
       {"MainScreen_Char_Girl22.png", "MainScreen_Char_Girl2_1.png"},
       {"MainScreen_BTN_SOundon.png", "MainScreen_BTN_SOundoff.png"},
       {"MainScreen_BTN_Micon.png", "MainScreen_BTN_Micoff.png"},
-      {"Setting_3_1.png", "Setting_3_2.png"}, {"Setting_4_1.png", "Setting_4_2.png"},
+      {"Setting_3_1.png", "Setting_3_2.png"},
+      {"Setting_4_1.png", "Setting_4_2.png"},
       {"MainScreen_WaterAnimation_1.png", "MainScreen_WaterAnimation_5.png"}};
   for (auto& [a, b] : pairs) EXPECT_EQ(sizeOf(a), sizeOf(b)) << a << " and " << b;
 }

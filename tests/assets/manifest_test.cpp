@@ -44,7 +44,9 @@ TEST(AssetManifest, EveryEntryExistsAndIsNotEmpty) {
 }
 
 // Colour type 6 in the header: RGBA. The game draws every picture over others.
-bool pngHasAlpha(const std::vector<uint8_t>& bytes) { return bytes.size() > 25 && bytes[25] == 6; }
+bool pngHasAlpha(const std::vector<uint8_t>& bytes) {
+  return bytes.size() > 25 && bytes[25] == 6;
+}
 
 TEST(AssetManifest, EveryPictureDecodesWithAlpha) {
   const auto files = filesOfKind({"picture"});
@@ -95,8 +97,8 @@ TEST(AssetManifest, EveryParticleFileLoadsWithItsPicture) {
     EXPECT_GT(config.emissionRate, 0) << file;
     EXPECT_GT(config.lifespan.base, 0) << file;
     auto tex = manifest().find(config.textureFileName);
-    ASSERT_NE(tex, manifest().end()) << file << ": texture " << config.textureFileName
-                                     << " is not in the manifest";
+    ASSERT_NE(tex, manifest().end())
+        << file << ": texture " << config.textureFileName << " is not in the manifest";
     EXPECT_EQ(tex->second.kind, "picture") << file;
   }
 }

@@ -33,9 +33,8 @@ class DesktopHostTest : public ::testing::Test {
 };
 
 TEST_F(DesktopHostTest, GalleryNeverOverwritesAnEarlierPhoto) {
-  DesktopHost host({(root_ / "data").string(), (root_ / "gallery").string(),
-                    (root_ / "share").string()},
-                   [] {});
+  DesktopHost host(
+      {(root_ / "data").string(), (root_ / "gallery").string(), (root_ / "share").string()}, [] {});
   writePhoto("first");
   host.saveImageToGallery("Image_Save.png");
   writePhoto("second");
@@ -52,9 +51,9 @@ TEST_F(DesktopHostTest, RefusesNamesOutsideTheWritableDirectory) {
 
 TEST_F(DesktopHostTest, MissingSourceReportsWhyAndWritesNothing) {
   std::string error;
-  EXPECT_EQ(copyToNewFile((root_ / "data" / "none.png").string(), (root_ / "g").string(), "x",
-                          &error),
-            "");
+  EXPECT_EQ(
+      copyToNewFile((root_ / "data" / "none.png").string(), (root_ / "g").string(), "x", &error),
+      "");
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(fs::exists(root_ / "g" / "x 1.png"));
 }

@@ -22,7 +22,8 @@ class ReplayRun : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("zarimo-replay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("zarimo-replay-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -68,7 +69,8 @@ TEST_F(ReplayRun, RecordingReplaysToTheSameTrace) {
 TEST_F(ReplayRun, MalformedLineStopsWithItsLineNumber) {
   writeScript("0 down 0 1 2\n# fine\n5 wobble\n");
   EXPECT_NE(run("bad", "--replay script.txt"), 0);
-  EXPECT_NE(readAll(dir_ / "bad.out").find("line 3"), std::string::npos) << readAll(dir_ / "bad.out");
+  EXPECT_NE(readAll(dir_ / "bad.out").find("line 3"), std::string::npos)
+      << readAll(dir_ / "bad.out");
 }
 
 }  // namespace

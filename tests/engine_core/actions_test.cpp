@@ -19,7 +19,7 @@ struct IntervalCase {
   const char* name;
   std::function<void(Sprite*)> prepare;
   std::function<Action*()> make;  // lasts 1 s
-  int sampleFrame;                 // frames after the start
+  int sampleFrame;                // frames after the start
   std::function<void(Sprite*)> atSample;
   std::function<void(Sprite*)> atEnd;
 };
@@ -27,11 +27,23 @@ struct IntervalCase {
 void noPrep(Sprite*) {}
 
 const IntervalCase kIntervalCases[] = {
-    {"MoveTo", noPrep, [] { return MoveTo::create(1, {110, 220}); }, 30,
-     [](Sprite* s) { EXPECT_TRUE(near(s->getPosition(), {60, 120})); },
+    {"MoveTo", noPrep,
+     [] {
+       return MoveTo::create(1, {110, 220});
+     },
+     30,
+     [](Sprite* s) {
+       EXPECT_TRUE(near(s->getPosition(), {60, 120}));
+     },
      [](Sprite* s) { EXPECT_EQ(s->getPosition(), Vec2(110, 220)); }},
-    {"MoveBy", noPrep, [] { return MoveBy::create(1, {100, -20}); }, 15,
-     [](Sprite* s) { EXPECT_TRUE(near(s->getPosition(), {35, 15})); },
+    {"MoveBy", noPrep,
+     [] {
+       return MoveBy::create(1, {100, -20});
+     },
+     15,
+     [](Sprite* s) {
+       EXPECT_TRUE(near(s->getPosition(), {35, 15}));
+     },
      [](Sprite* s) { EXPECT_EQ(s->getPosition(), Vec2(110, 0)); }},
     {"ScaleTo", noPrep, [] { return ScaleTo::create(1, 3); }, 30,
      [](Sprite* s) { EXPECT_NEAR(s->getScale(), 2, 1e-4); },
@@ -64,19 +76,30 @@ const IntervalCase kIntervalCases[] = {
     {"RotateToTheShortWay", noPrep, [] { return RotateTo::create(1, 270); }, 30,
      [](Sprite* s) { EXPECT_NEAR(s->getRotation(), -45, 1e-3); },
      [](Sprite* s) { EXPECT_EQ(s->getRotation(), 270); }},
-    {"RotateBy", [](Sprite* s) { s->setRotation(30); }, [] { return RotateBy::create(1, 360); },
-     15, [](Sprite* s) { EXPECT_NEAR(s->getRotation(), 120, 1e-3); },
+    {"RotateBy", [](Sprite* s) { s->setRotation(30); }, [] { return RotateBy::create(1, 360); }, 15,
+     [](Sprite* s) { EXPECT_NEAR(s->getRotation(), 120, 1e-3); },
      [](Sprite* s) { EXPECT_EQ(s->getRotation(), 390); }},
-    {"JumpBy", noPrep, [] { return JumpBy::create(1, {100, 0}, 50, 1); }, 30,
-     [](Sprite* s) { EXPECT_TRUE(near(s->getPosition(), {60, 70})); },
+    {"JumpBy", noPrep,
+     [] {
+       return JumpBy::create(1, {100, 0}, 50, 1);
+     },
+     30,
+     [](Sprite* s) {
+       EXPECT_TRUE(near(s->getPosition(), {60, 70}));
+     },
      [](Sprite* s) { EXPECT_EQ(s->getPosition(), Vec2(110, 20)); }},
-    {"JumpToTwoJumps", noPrep, [] { return JumpTo::create(1, {10, 220}, 40, 2); }, 15,
+    {"JumpToTwoJumps", noPrep,
+     [] {
+       return JumpTo::create(1, {10, 220}, 40, 2);
+     },
+     15,
      // A quarter of the way is half of the first jump: 4 h 0.5 0.5 = h above the path.
-     [](Sprite* s) { EXPECT_TRUE(near(s->getPosition(), {10, 70 + 40})); },
+     [](Sprite* s) {
+       EXPECT_TRUE(near(s->getPosition(), {10, 70 + 40}));
+     },
      [](Sprite* s) { EXPECT_EQ(s->getPosition(), Vec2(10, 220)); }},
-    {"FadeInFromWhereItIs", [](Sprite* s) { s->setOpacity(55); },
-     [] { return FadeIn::create(1); }, 30,
-     [](Sprite* s) { EXPECT_EQ(s->getOpacity(), 155); },
+    {"FadeInFromWhereItIs", [](Sprite* s) { s->setOpacity(55); }, [] { return FadeIn::create(1); },
+     30, [](Sprite* s) { EXPECT_EQ(s->getOpacity(), 155); },
      [](Sprite* s) { EXPECT_EQ(s->getOpacity(), 255); }},
     {"FadeOut", [](Sprite* s) { s->setOpacity(200); }, [] { return FadeOut::create(1); }, 30,
      [](Sprite* s) { EXPECT_EQ(s->getOpacity(), 100); },
@@ -85,12 +108,23 @@ const IntervalCase kIntervalCases[] = {
      [](Sprite* s) { EXPECT_EQ(s->getOpacity(), 60); },
      [](Sprite* s) { EXPECT_EQ(s->getOpacity(), 210); }},
     {"TintTo", noPrep, [] { return TintTo::create(1, 55, 155, 255); }, 30,
-     [](Sprite* s) { EXPECT_EQ(s->getColor(), (Color3B{155, 205, 255})); },
-     [](Sprite* s) { EXPECT_EQ(s->getColor(), (Color3B{55, 155, 255})); }},
-    {"TintByKeepsChannelsInRange", [](Sprite* s) { s->setColor({200, 250, 50}); },
+     [](Sprite* s) {
+       EXPECT_EQ(s->getColor(), (Color3B{155, 205, 255}));
+     },
+     [](Sprite* s) {
+       EXPECT_EQ(s->getColor(), (Color3B{55, 155, 255}));
+     }},
+    {"TintByKeepsChannelsInRange",
+     [](Sprite* s) {
+       s->setColor({200, 250, 50});
+     },
      [] { return TintBy::create(1, -100, 100, -200); }, 30,
-     [](Sprite* s) { EXPECT_EQ(s->getColor(), (Color3B{150, 255, 0})); },
-     [](Sprite* s) { EXPECT_EQ(s->getColor(), (Color3B{100, 255, 0})); }},
+     [](Sprite* s) {
+       EXPECT_EQ(s->getColor(), (Color3B{150, 255, 0}));
+     },
+     [](Sprite* s) {
+       EXPECT_EQ(s->getColor(), (Color3B{100, 255, 0}));
+     }},
     {"BlinkRestoresHidden", [](Sprite* s) { s->setVisible(false); },
      [] { return Blink::create(1, 2); }, 24,
      // p = 0.4: fmod(0.4, 0.5) = 0.4 > 0.25, so visible.
@@ -106,7 +140,8 @@ const IntervalCase kIntervalCases[] = {
     {"AnimateKeepsTheLastFrame", noPrep,
      [] {
        Animation* a = Animation::create();
-       for (const char* f : {"Frame_1.png", "Frame_2.png", "Frame_3.png"}) a->addSpriteFrameWithFile(f);
+       for (const char* f : {"Frame_1.png", "Frame_2.png", "Frame_3.png"})
+         a->addSpriteFrameWithFile(f);
        a->setDelayPerUnit(1.0f / 3);
        return Animate::create(a);
      },
@@ -165,10 +200,14 @@ Node* gCalledWith = nullptr;
 const InstantCase kInstantCases[] = {
     {"Show", [](Sprite* s) { s->setVisible(false); }, [] { return Show::create(); },
      [](Sprite* s) { EXPECT_TRUE(s->isVisible()); }},
-    {"Hide", noPrep, [] { return Hide::create(); }, [](Sprite* s) { EXPECT_FALSE(s->isVisible()); }},
+    {"Hide", noPrep, [] { return Hide::create(); },
+     [](Sprite* s) { EXPECT_FALSE(s->isVisible()); }},
     {"ToggleVisibility", noPrep, [] { return ToggleVisibility::create(); },
      [](Sprite* s) { EXPECT_FALSE(s->isVisible()); }},
-    {"Place", noPrep, [] { return Place::create({5, 6}); },
+    {"Place", noPrep,
+     [] {
+       return Place::create({5, 6});
+     },
      [](Sprite* s) { EXPECT_EQ(s->getPosition(), Vec2(5, 6)); }},
     {"CallFuncN", noPrep, [] { return CallFuncN::create([](Node* n) { gCalledWith = n; }); },
      [](Sprite* s) { EXPECT_EQ(gCalledWith, s); }},
@@ -208,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(All, InstantActionTest, ::testing::ValuesIn(kInstantCas
 constexpr double kPi = std::numbers::pi;
 constexpr double kS = 1.70158;
 
-double backInRef(double p, double s) { return p * p * ((s + 1) * p - s); }
+double backInRef(double p, double s) {
+  return p * p * ((s + 1) * p - s);
+}
 double backOutRef(double p, double s) {
   double u = p - 1;
   return u * u * ((s + 1) * u + s) + 1;
@@ -222,11 +263,17 @@ struct EaseCase {
 };
 
 const EaseCase kEaseCases[] = {
-    {"SineOut", ease::sineOut, {std::sin(0.25 * kPi / 2), std::sin(0.5 * kPi / 2), std::sin(0.75 * kPi / 2)},
+    {"SineOut",
+     ease::sineOut,
+     {std::sin(0.25 * kPi / 2), std::sin(0.5 * kPi / 2), std::sin(0.75 * kPi / 2)},
      [](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); }},
-    {"BackIn", ease::backIn, {backInRef(0.25, kS), backInRef(0.5, kS), backInRef(0.75, kS)},
+    {"BackIn",
+     ease::backIn,
+     {backInRef(0.25, kS), backInRef(0.5, kS), backInRef(0.75, kS)},
      [](ActionInterval* a) -> ActionInterval* { return EaseBackIn::create(a); }},
-    {"BackOut", ease::backOut, {backOutRef(0.25, kS), backOutRef(0.5, kS), backOutRef(0.75, kS)},
+    {"BackOut",
+     ease::backOut,
+     {backOutRef(0.25, kS), backOutRef(0.5, kS), backOutRef(0.75, kS)},
      [](ActionInterval* a) -> ActionInterval* { return EaseBackOut::create(a); }},
     {"BackInOut",
      ease::backInOut,
@@ -239,11 +286,17 @@ const EaseCase kEaseCases[] = {
       std::pow(2, -7.5) * std::sin((0.75 - 0.075) * 2 * kPi / 0.3) + 1},
      [](ActionInterval* a) -> ActionInterval* { return EaseElasticOut::create(a); }},
     // The usual bounce: 7.5625 p^2 arcs of 1/2.75, 1/2.75, 0.5/2.75 and 0.25/2.75.
-    {"BounceOut", ease::bounceOut, {0.47265625, 0.765625, 0.97265625},
+    {"BounceOut",
+     ease::bounceOut,
+     {0.47265625, 0.765625, 0.97265625},
      [](ActionInterval* a) -> ActionInterval* { return EaseBounceOut::create(a); }},
-    {"BounceIn", ease::bounceIn, {0.02734375, 0.234375, 0.52734375},
+    {"BounceIn",
+     ease::bounceIn,
+     {0.02734375, 0.234375, 0.52734375},
      [](ActionInterval* a) -> ActionInterval* { return EaseBounceIn::create(a); }},
-    {"BounceInOut", ease::bounceInOut, {0.1171875, 0.5, 0.8828125},
+    {"BounceInOut",
+     ease::bounceInOut,
+     {0.1171875, 0.5, 0.8828125},
      [](ActionInterval* a) -> ActionInterval* { return EaseBounceInOut::create(a); }},
 };
 
@@ -278,11 +331,11 @@ using ActionTest = CoreTest;
 TEST_F(ActionTest, ConsecutiveInstantStepsRunInOneFrame) {
   Node* n = addNode();
   std::vector<std::string> seen;
-  n->runAction(Sequence::create(
-      CallFunc::create([&] { seen.push_back("a"); }), Hide::create(), Place::create({3, 4}),
-      CallFunc::create([&] { seen.push_back("b"); }), DelayTime::create(0.5f),
-      CallFunc::create([&] { seen.push_back("c"); }), CallFunc::create([&] { seen.push_back("d"); }),
-      nullptr));
+  n->runAction(
+      Sequence::create(CallFunc::create([&] { seen.push_back("a"); }), Hide::create(),
+                       Place::create({3, 4}), CallFunc::create([&] { seen.push_back("b"); }),
+                       DelayTime::create(0.5f), CallFunc::create([&] { seen.push_back("c"); }),
+                       CallFunc::create([&] { seen.push_back("d"); }), nullptr));
   engine().advanceFrames(1);
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(n->isVisible());
@@ -298,7 +351,8 @@ TEST_F(ActionTest, ConsecutiveInstantStepsRunInOneFrame) {
 TEST_F(ActionTest, TimeLeftWhenAStepEndsFlowsIntoTheNext) {
   Node* n = addNode();
   // The delay ends half-way through the second frame; the move gets the other half.
-  n->runAction(Sequence::create(DelayTime::create(0.025f), MoveBy::create(0.05f, {60, 0}), nullptr));
+  n->runAction(
+      Sequence::create(DelayTime::create(0.025f), MoveBy::create(0.05f, {60, 0}), nullptr));
   engine().advanceFrames(3);  // 0.05 s: 0.025 s into the move
   EXPECT_NEAR(n->getPositionX(), 30, 0.01);
   engine().advanceFrames(2);
@@ -375,9 +429,10 @@ TEST_F(ActionTest, RepeatForeverRestartsFromTheNodesValues) {
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestPart) {
   Node* n = addNode();
   int done = 0;
-  n->runAction(Spawn::create(MoveTo::create(0.5f, {50, 0}),
-                             Sequence::create(DelayTime::create(1), CallFunc::create([&] { ++done; }), nullptr),
-                             RotateBy::create(0.25f, 90), nullptr));
+  n->runAction(Spawn::create(
+      MoveTo::create(0.5f, {50, 0}),
+      Sequence::create(DelayTime::create(1), CallFunc::create([&] { ++done; }), nullptr),
+      RotateBy::create(0.25f, 90), nullptr));
   engine().advance(0.5);
   EXPECT_EQ(n->getPosition(), Vec2(50, 0));
   EXPECT_EQ(n->getRotation(), 90);
@@ -416,7 +471,8 @@ class CountingAction : public ActionInterval {
   }
 
  private:
-  CountingAction(float d, int& starts, int& stops) : ActionInterval(d), starts_(starts), stops_(stops) {}
+  CountingAction(float d, int& starts, int& stops)
+      : ActionInterval(d), starts_(starts), stops_(stops) {}
   int& starts_;
   int& stops_;
 };
@@ -424,8 +480,9 @@ class CountingAction : public ActionInterval {
 TEST_F(ActionTest, StopRunsOnceWhenAStepEndsAndAtOnceWhenItsSequenceIsStopped) {
   Node* n = addNode();
   int starts = 0, stops = 0;
-  n->runAction(Sequence::create(DelayTime::create(0.5f), CountingAction::create(0.5f, starts, stops),
-                                DelayTime::create(1), nullptr));
+  n->runAction(Sequence::create(DelayTime::create(0.5f),
+                                CountingAction::create(0.5f, starts, stops), DelayTime::create(1),
+                                nullptr));
   engine().advanceFrames(29);
   EXPECT_EQ(starts, 0);
   engine().advanceFrames(1);

@@ -76,10 +76,10 @@ std::unique_ptr<Canvas> RecordingRenderer::canvasFor(Image& target) {
       close(a.maxY(), b.maxY())) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "rect (" << a.minX() << ", " << a.minY() << ") - ("
-                                       << a.maxX() << ", " << a.maxY() << ") is not ("
-                                       << b.minX() << ", " << b.minY() << ") - (" << b.maxX()
-                                       << ", " << b.maxY() << ")";
+  return ::testing::AssertionFailure()
+         << "rect (" << a.minX() << ", " << a.minY() << ") - (" << a.maxX() << ", " << a.maxY()
+         << ") is not (" << b.minX() << ", " << b.minY() << ") - (" << b.maxX() << ", " << b.maxY()
+         << ")";
 }
 
 }  // namespace zr::coretest

@@ -21,9 +21,9 @@ struct Picture {
   uint32_t argb;
 };
 inline constexpr Picture kPictures[] = {
-    {"Box_100x60.png", 100, 60, 0xFFFF0000},  {"Box_40x40.png", 40, 40, 0xFF00FF00},
-    {"Frame_1.png", 20, 10, 0xFF0000FF},      {"Frame_2.png", 30, 10, 0xFF00FFFF},
-    {"Frame_3.png", 40, 10, 0xFFFFFF00},      {"Button_Normal.png", 80, 40, 0xFF808080},
+    {"Box_100x60.png", 100, 60, 0xFFFF0000},    {"Box_40x40.png", 40, 40, 0xFF00FF00},
+    {"Frame_1.png", 20, 10, 0xFF0000FF},        {"Frame_2.png", 30, 10, 0xFF00FFFF},
+    {"Frame_3.png", 40, 10, 0xFFFFFF00},        {"Button_Normal.png", 80, 40, 0xFF808080},
     {"Button_Pressed.png", 80, 40, 0xFF404040}, {"Red_10x10.png", 10, 10, 0xFFFF0000},
 };
 // The folder (created on first use, removed when the program ends).

@@ -33,7 +33,9 @@ class Screen : public Layer {
     log_.push_back(name_ + " exit");
     Layer::onExit();
   }
-  void Ready() { log_.push_back(name_ + " ready " + std::to_string(Director::getInstance()->getFrameIndex())); }
+  void Ready() {
+    log_.push_back(name_ + " ready " + std::to_string(Director::getInstance()->getFrameIndex()));
+  }
 
  private:
   Screen(std::string name, std::vector<std::string>& log, bool* freed)
@@ -59,7 +61,8 @@ TEST_F(DirectorTest, ReplacingASceneFreesTheOldOneAndStartsTheNew) {
   // Asked for inside a frame, the switch comes at the end of that frame.
   first->runAction(CallFunc::create([&] {
     engine().director().replaceScene(Screen::scene("B", log, nullptr, &second));
-    log.push_back(engine().runningScene()->getChildren().front() == first ? "still A" : "B already");
+    log.push_back(engine().runningScene()->getChildren().front() == first ? "still A"
+                                                                          : "B already");
   }));
   engine().advanceFrames(1);
   EXPECT_TRUE(firstFreed);
@@ -144,8 +147,8 @@ TEST_F(TransitionTest, BothScenesAreDrawnOutgoingFirstThenTheTransitionsOwnChild
 }
 
 TEST_F(TransitionTest, FinishingEarlySwitchesAtTheEndOfThatFrame) {
-  transition->runAction(Sequence::create(DelayTime::create(0.25f),
-                                         CallFunc::create([this] { transition->finish(); }), nullptr));
+  transition->runAction(Sequence::create(
+      DelayTime::create(0.25f), CallFunc::create([this] { transition->finish(); }), nullptr));
   engine().advanceFrames(15);
   EXPECT_TRUE(outFreed);
   EXPECT_EQ(engine().runningScene(), in->getParent());

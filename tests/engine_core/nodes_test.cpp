@@ -64,7 +64,11 @@ const BoxCase kBoxCases[] = {
     {"QuarterTurn", {0.5f, 0.5f}, 1, 1, 90, {170, 250, 60, 100}},
     {"HalfTurn", {0.5f, 0.5f}, 1, 1, 180, {150, 270, 100, 60}},
     // Turned 45 degrees: the box of a 100 x 60 rectangle is (160 / sqrt 2) square.
-    {"EighthTurn", {0.5f, 0.5f}, 1, 1, 45,
+    {"EighthTurn",
+     {0.5f, 0.5f},
+     1,
+     1,
+     45,
      {200 - 80 / std::sqrt(2.0f), 300 - 80 / std::sqrt(2.0f), 160 / std::sqrt(2.0f),
       160 / std::sqrt(2.0f)}},
     {"MirroredAboutItsCentre", {0.5f, 0.5f}, -1, 1, 0, {150, 270, 100, 60}},
@@ -267,7 +271,8 @@ TEST_F(NodeTest, AddingANodeThatHasAParentIsRefused) {
 TEST_F(NodeTest, DescriptionsNameTheClass) {
   EXPECT_EQ(layer->getDescription(), "zr::Layer");
   int alive = 0;
-  EXPECT_EQ(Tracked::create(alive)->getDescription(), "zr::coretest::(anonymous namespace)::Tracked");
+  EXPECT_EQ(Tracked::create(alive)->getDescription(),
+            "zr::coretest::(anonymous namespace)::Tracked");
 }
 
 // --- Texture cache ----------------------------------------------------------------------
@@ -291,7 +296,8 @@ TEST_F(NodeTest, SavedPicturesAreFoundInTheWritableFolder) {
   Image img(7, 3, 0xFF112233);
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(encodePng(img, true, bytes, nullptr));
-  ASSERT_TRUE(writeFileAtomic(engine().writablePath("Saved.png"), bytes.data(), bytes.size(), nullptr));
+  ASSERT_TRUE(
+      writeFileAtomic(engine().writablePath("Saved.png"), bytes.data(), bytes.size(), nullptr));
   EXPECT_EQ(Sprite::create("Saved.png")->getContentSize(), Size(7, 3));
   EXPECT_EQ(Sprite::create(engine().writablePath("Saved.png"))->getContentSize(), Size(7, 3));
 }
@@ -329,7 +335,8 @@ TEST(TextureCacheTest, AMissingOrBrokenPictureGetsAPlaceholderAndOneLogLinePerFi
     h.director().getTextureCache()->removeAllTextures();
     Sprite::create("Nowhere.png");
     EXPECT_EQ(h.logCount("\"Nowhere.png\""), 1) << "once per file";
-    EXPECT_EQ(h.missingPictures(), (std::vector<std::string>{"Nowhere.png", "Broken.png", "Nowhere.png"}));
+    EXPECT_EQ(h.missingPictures(),
+              (std::vector<std::string>{"Nowhere.png", "Broken.png", "Nowhere.png"}));
   }
   EXPECT_EQ(reported.size(), 3u);
   std::filesystem::remove(broken);

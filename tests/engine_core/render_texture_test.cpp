@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <csignal>
-
 #include <fstream>
 
 #include "engine/base/png.h"
@@ -36,7 +35,8 @@ TEST_F(RenderTextureTest, VisitTakesTheNodesOwnTransformAsTheTexturesSpace) {
   auto items = rec.log.itemsFor(&rt->image());
   ASSERT_EQ(items.size(), 2u);
   for (const DrawItem* item : items) {
-    EXPECT_TRUE(near(item->transform.apply(Vec2{0, 0}), {30, 40})) << "the parent's scale is not applied";
+    EXPECT_TRUE(near(item->transform.apply(Vec2{0, 0}), {30, 40}))
+        << "the parent's scale is not applied";
     EXPECT_TRUE(near(item->transform.apply(Vec2{40, 40}), {70, 80}));
   }
 }

@@ -159,11 +159,11 @@ TEST_F(TimerTest, UnscheduleAllDropsTimersAndTheUpdate) {
 TEST_F(TimerTest, EachFrameRunsActionsThenUpdatesThenTimers) {
   timed->scheduleUpdate();
   timed->schedule([this](float) { timed->order.push_back("timer"); }, 0, "each frame");
-  timed->runAction(RepeatForever::create(
-      CallFunc::create([this] { timed->order.push_back("action"); })));
+  timed->runAction(
+      RepeatForever::create(CallFunc::create([this] { timed->order.push_back("action"); })));
   engine().advanceFrames(2);
-  EXPECT_EQ(timed->order, (std::vector<std::string>{"action", "update", "timer", "action", "update",
-                                                    "timer"}));
+  EXPECT_EQ(timed->order,
+            (std::vector<std::string>{"action", "update", "timer", "action", "update", "timer"}));
 }
 
 TEST_F(TimerTest, TimersCountOnlyWhileTheNodeIsInTheRunningScene) {
@@ -185,12 +185,12 @@ TEST_F(TimerTest, ARemovedNodesTimersAndActionsNeverFireAndItIsFreed) {
   int actionCalls = 0;
   timed->scheduleOnce(&TimedLayer::Once, 0.5f);
   timed->schedule(&TimedLayer::Tick, 0.1f);
-  timed->runAction(Sequence::create(DelayTime::create(0.5f),
-                                    CallFunc::create([&] { ++actionCalls; }), nullptr));
+  timed->runAction(
+      Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++actionCalls; }), nullptr));
   Sprite* child = Sprite::create("Box_40x40.png");
   timed->addChild(child);
-  child->runAction(Sequence::create(DelayTime::create(0.5f),
-                                    CallFunc::create([&] { ++actionCalls; }), nullptr));
+  child->runAction(
+      Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++actionCalls; }), nullptr));
   engine().advance(0.25);
   std::size_t ticks = timed->tickFrames.size();
   EXPECT_GT(ticks, 0u);

@@ -90,9 +90,9 @@ TEST_F(TouchTest, SeveralFingersAreTheirOwnTouches) {
   engine().touchMove({30, 30}, 1);
   engine().touchUp({15, 15}, 0);
   engine().touchCancel({30, 30}, 1);
-  EXPECT_EQ(events, (std::vector<std::string>{"L began 0 (10,10)", "L began 1 (20,20)",
-                                              "L moved 1 (30,30)", "L ended 0 (15,15)",
-                                              "L cancelled 1 (30,30)"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"L began 0 (10,10)", "L began 1 (20,20)", "L moved 1 (30,30)",
+                                      "L ended 0 (15,15)", "L cancelled 1 (30,30)"}));
 }
 
 TEST_F(TouchTest, LayersWithTouchOffGetNothingAndOthersStillDo) {
@@ -205,8 +205,10 @@ TEST_F(TouchTest, ItemsAreTestedByTheirBoxInTheMenusSpace) {
 }
 
 TEST_F(TouchTest, TheMenuDrawnOnTopIsAskedFirst) {
-  auto* low = MenuItemImage::create("Button_Normal.png", "", [this](MenuItem*) { activated.push_back(1); });
-  auto* high = MenuItemImage::create("Button_Normal.png", "", [this](MenuItem*) { activated.push_back(2); });
+  auto* low =
+      MenuItemImage::create("Button_Normal.png", "", [this](MenuItem*) { activated.push_back(1); });
+  auto* high =
+      MenuItemImage::create("Button_Normal.png", "", [this](MenuItem*) { activated.push_back(2); });
   Menu* lowMenu = Menu::create(low, nullptr);
   Menu* highMenu = Menu::create(high, nullptr);
   layer->addChild(highMenu, 10);
@@ -217,7 +219,7 @@ TEST_F(TouchTest, TheMenuDrawnOnTopIsAskedFirst) {
 
 TEST_F(TouchTest, ItemsAlignInARowWithPadding) {
   auto* a = MenuItemImage::create("Button_Normal.png", "");  // 80 wide
-  auto* b = MenuItemImage::create("Box_40x40.png", "");     // 40 wide
+  auto* b = MenuItemImage::create("Box_40x40.png", "");      // 40 wide
   Menu* m = Menu::create(a, b, nullptr);
   m->setPosition(384, 200);
   layer->addChild(m);

@@ -34,16 +34,17 @@ struct FrameCase {
 };
 
 const FrameCase kFrames[] = {
-    {"Spa", &SpaView::scene, "Zarimo_SpaView", &ObjSettingSpa, 100, false, true, &partObj, 100, 200, true, true,
-     "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3", 0.6, 0},
-    {"Hair", &HairSalon::scene, "Zarimo_HairSalon", &Settinghairsalon, 10000, true, true, nullptr, 0, 0, true,
-     true, "TIME TO FOR THE HAIR TREATMENT.mp3", 1.0, 2.1},
-    {"MakeUp", &Phase2_MakeUpView::scene, "Zarimo_Phase2_MakeUpView", &settingPhase2, 100, true, true,
-     &particalPhase2, 100, 100, false, true, "I WISH TO HAVE COMPLETE MAKE OVER.mp3", 0.5, 1.0},
-    {"Dressup", &Dressup_View::scene, "Zarimo_Dressup", &Settingdressup, 10000, true, true, &Particledressup,
-     10000, 0, false, false, "TIME TO DRESS UP NOW.mp3", 1.0, 2.1},
-    {"Camera", &Camera_View::scene, "Zarimo_CameraView", &Settingcamera, 99, true, false, nullptr, 0, 0, false,
-     true, "TIME TO FOR THE PHOTO SHOOT .mp3", 1.0, 2.1},
+    {"Spa", &SpaView::scene, "Zarimo_SpaView", &ObjSettingSpa, 100, false, true, &partObj, 100, 200,
+     true, true, "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3", 0.6, 0},
+    {"Hair", &HairSalon::scene, "Zarimo_HairSalon", &Settinghairsalon, 10000, true, true, nullptr,
+     0, 0, true, true, "TIME TO FOR THE HAIR TREATMENT.mp3", 1.0, 2.1},
+    {"MakeUp", &Phase2_MakeUpView::scene, "Zarimo_Phase2_MakeUpView", &settingPhase2, 100, true,
+     true, &particalPhase2, 100, 100, false, true, "I WISH TO HAVE COMPLETE MAKE OVER.mp3", 0.5,
+     1.0},
+    {"Dressup", &Dressup_View::scene, "Zarimo_Dressup", &Settingdressup, 10000, true, true,
+     &Particledressup, 10000, 0, false, false, "TIME TO DRESS UP NOW.mp3", 1.0, 2.1},
+    {"Camera", &Camera_View::scene, "Zarimo_CameraView", &Settingcamera, 99, true, false, nullptr,
+     0, 0, false, true, "TIME TO FOR THE PHOTO SHOOT .mp3", 1.0, 2.1},
 };
 
 class ActivityFrameTest : public GameTest, public ::testing::WithParamInterface<FrameCase> {
@@ -132,6 +133,5 @@ TEST_P(ActivityFrameTest, BackKeyBeforeTwoSecondsIsIgnoredThenLeadsToTheChooser)
 
 INSTANTIATE_TEST_SUITE_P(Activities, ActivityFrameTest, ::testing::ValuesIn(kFrames),
                          [](const auto& tp) { return std::string(tp.param.name); });
-
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "menus/level_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "dressup/dressup_view.h"
 #include "engine/core/sprite.h"
 #include "hair/hair_salon.h"
 #include "makeup/phase2_makeup_view.h"
-#include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "photo/camera_view.h"
 #include "spa/spa_view.h"
@@ -15,15 +16,23 @@ namespace {
 class LevelScreenTest : public GameTest {
  protected:
   template <class T>
-  bool opened() { return screen<T>() != nullptr; }
+  bool opened() {
+    return screen<T>() != nullptr;
+  }
   bool opensActivity(int n) {
     switch (n) {
-      case 1: return opened<SpaView>();
-      case 2: return opened<HairSalon>();
-      case 3: return opened<Phase2_MakeUpView>();
-      case 4: return opened<Dressup_View>();
-      case 5: return opened<Camera_View>();
-      default: return false;
+      case 1:
+        return opened<SpaView>();
+      case 2:
+        return opened<HairSalon>();
+      case 3:
+        return opened<Phase2_MakeUpView>();
+      case 4:
+        return opened<Dressup_View>();
+      case 5:
+        return opened<Camera_View>();
+      default:
+        return false;
     }
   }
 };

@@ -1,3 +1,5 @@
+#include "menus/main_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include "engine/base/random.h"
 #include "engine/core/sprite.h"
 #include "menus/level_screen.h"
-#include "menus/main_screen.h"
 #include "tests/shell/game_test.h"
 
 namespace {
@@ -120,13 +121,15 @@ struct EffectCase {
   Probe probe;
 };
 
-class RandomEffectsTest : public MainScreenTest, public ::testing::WithParamInterface<EffectCase> {};
+class RandomEffectsTest : public MainScreenTest,
+                          public ::testing::WithParamInterface<EffectCase> {};
 
 TEST_P(RandomEffectsTest, FixedDrawsPickTheTableEntry) {
   const EffectCase c = GetParam();
   auto* title = start<MainScreen>();
   engine().advance(0.05);
-  zr::Node* nodes[] = {title->soundButton(), title->voiceButton(), title->playButton(), title->titleSprite()};
+  zr::Node* nodes[] = {title->soundButton(), title->voiceButton(), title->playButton(),
+                       title->titleSprite()};
   const char* names[] = {"sound", "voice", "play", "title"};
   zr::rng().feed({c.r1, c.r2});
   title->randomEffects();
@@ -134,7 +137,8 @@ TEST_P(RandomEffectsTest, FixedDrawsPickTheTableEntry) {
   engine().advance(probeAt[static_cast<int>(c.probe)]);
   for (int i = 0; i < 4; ++i) {
     const bool isTarget = std::string(names[i]) == c.target;
-    const float sx = nodes[i]->getScaleX(), sy = nodes[i]->getScaleY(), rot = nodes[i]->getRotation();
+    const float sx = nodes[i]->getScaleX(), sy = nodes[i]->getScaleY(),
+                rot = nodes[i]->getRotation();
     SCOPED_TRACE(names[i]);
     if (!isTarget) {
       EXPECT_FLOAT_EQ(sx, 1.0f);
@@ -143,26 +147,45 @@ TEST_P(RandomEffectsTest, FixedDrawsPickTheTableEntry) {
       continue;
     }
     switch (c.probe) {
-      case Probe::Pulse: EXPECT_NEAR(sx, 0.95f, 0.02f); EXPECT_NEAR(sy, 0.95f, 0.02f); break;
-      case Probe::Wobble: EXPECT_NEAR(rot, -7.5f, 1.0f); break;
-      case Probe::Bouncing: EXPECT_GT(sx, 1.05f); EXPECT_LT(sy, 0.98f); break;
-      case Probe::Shaking: EXPECT_NEAR(sx, 1.1f, 0.02f); EXPECT_NEAR(sy, 1.1f, 0.02f); break;
-      case Probe::Simple: EXPECT_NEAR(sx, 1.1f, 0.02f); EXPECT_NEAR(sy, 1.0f, 0.02f); break;
-      case Probe::Smart: EXPECT_NEAR(sx, 1.0f, 0.02f); EXPECT_NEAR(sy, 0.7f, 0.03f); break;
-      case Probe::None: break;
+      case Probe::Pulse:
+        EXPECT_NEAR(sx, 0.95f, 0.02f);
+        EXPECT_NEAR(sy, 0.95f, 0.02f);
+        break;
+      case Probe::Wobble:
+        EXPECT_NEAR(rot, -7.5f, 1.0f);
+        break;
+      case Probe::Bouncing:
+        EXPECT_GT(sx, 1.05f);
+        EXPECT_LT(sy, 0.98f);
+        break;
+      case Probe::Shaking:
+        EXPECT_NEAR(sx, 1.1f, 0.02f);
+        EXPECT_NEAR(sy, 1.1f, 0.02f);
+        break;
+      case Probe::Simple:
+        EXPECT_NEAR(sx, 1.1f, 0.02f);
+        EXPECT_NEAR(sy, 1.0f, 0.02f);
+        break;
+      case Probe::Smart:
+        EXPECT_NEAR(sx, 1.0f, 0.02f);
+        EXPECT_NEAR(sy, 0.7f, 0.03f);
+        break;
+      case Probe::None:
+        break;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RandomEffectsTest,
-    ::testing::Values(EffectCase{1, 10, "", Probe::None}, EffectCase{2, 21, "", Probe::None},
-                      EffectCase{3, 2, "sound", Probe::Pulse}, EffectCase{4, 12, "sound", Probe::Wobble},
-                      EffectCase{5, 3, "voice", Probe::Pulse}, EffectCase{6, 33, "voice", Probe::Wobble},
-                      EffectCase{7, 4, "play", Probe::Bouncing}, EffectCase{8, 14, "play", Probe::Shaking},
-                      EffectCase{9, 5, "play", Probe::Simple}, EffectCase{10, 15, "play", Probe::Simple},
-                      EffectCase{11, 6, "play", Probe::Smart}, EffectCase{12, 7, "title", Probe::Bouncing},
-                      EffectCase{13, 8, "title", Probe::Simple}, EffectCase{14, 9, "title", Probe::Smart},
-                      EffectCase{0xFFFFFFFFu, 4294967295u, "play", Probe::Simple}));
+    ::testing::Values(
+        EffectCase{1, 10, "", Probe::None}, EffectCase{2, 21, "", Probe::None},
+        EffectCase{3, 2, "sound", Probe::Pulse}, EffectCase{4, 12, "sound", Probe::Wobble},
+        EffectCase{5, 3, "voice", Probe::Pulse}, EffectCase{6, 33, "voice", Probe::Wobble},
+        EffectCase{7, 4, "play", Probe::Bouncing}, EffectCase{8, 14, "play", Probe::Shaking},
+        EffectCase{9, 5, "play", Probe::Simple}, EffectCase{10, 15, "play", Probe::Simple},
+        EffectCase{11, 6, "play", Probe::Smart}, EffectCase{12, 7, "title", Probe::Bouncing},
+        EffectCase{13, 8, "title", Probe::Simple}, EffectCase{14, 9, "title", Probe::Smart},
+        EffectCase{0xFFFFFFFFu, 4294967295u, "play", Probe::Simple}));
 
 }  // namespace

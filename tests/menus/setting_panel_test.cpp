@@ -1,3 +1,5 @@
+#include "menus/setting_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "makeup/phase2_makeup_view.h"
 #include "menus/level_screen.h"
 #include "menus/makeup_save_plan.h"
-#include "menus/setting_panel.h"
 #include "photo/camera_view.h"
 #include "spa/spa_view.h"
 #include "tests/shell/game_test.h"
@@ -30,12 +31,14 @@ class SettingPanelTest : public GameTest {
   }
   void tapButton(SettingPanel* p, int tag) { tapNode(p->button(tag)); }
   bool subButtonsEnabled(SettingPanel* p) {
-    for (int tag : {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
+    for (int tag :
+         {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
       if (!p->button(tag)->isEnabled()) return false;
     return true;
   }
   bool anySubButtonEnabled(SettingPanel* p) {
-    for (int tag : {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
+    for (int tag :
+         {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
       if (p->button(tag)->isEnabled()) return true;
     return false;
   }
@@ -69,7 +72,8 @@ TEST_F(SettingPanelTest, ClosingWithinASecondCancelsThePendingEnable) {
   engine().advance(3.0);
   EXPECT_FALSE(anySubButtonEnabled(p));
   // Every sub-button is back under the main button.
-  for (int tag : {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
+  for (int tag :
+       {SettingPanel::kHome, SettingPanel::kMusic, SettingPanel::kVoice, SettingPanel::kShare})
     EXPECT_EQ(p->button(tag)->getPosition(), p->button(SettingPanel::kMain)->getPosition());
 }
 
@@ -220,12 +224,11 @@ TEST_P(SavePlanTest, ChoosesKindsAndClearsTheirFlags) {
   EXPECT_TRUE(takeMakeupLayersToSave().empty());  // nothing twice
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SavePlanTest,
-    ::testing::Values(SaveCase{0, 0, 0, 0, true, true, true, {}},
-                      SaveCase{1, 1, 0, 1, true, true, true, {4, 5, 3}},
-                      SaveCase{1, 0, 2, 1, false, true, false, {5}},
-                      SaveCase{3, 0, 0, 2, true, true, true, {4, 3}},
-                      SaveCase{1, 1, 1, 1, false, false, false, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SavePlanTest,
+                         ::testing::Values(SaveCase{0, 0, 0, 0, true, true, true, {}},
+                                           SaveCase{1, 1, 0, 1, true, true, true, {4, 5, 3}},
+                                           SaveCase{1, 0, 2, 1, false, true, false, {5}},
+                                           SaveCase{3, 0, 0, 2, true, true, true, {4, 3}},
+                                           SaveCase{1, 1, 1, 1, false, false, false, {}}));
 
 }  // namespace

@@ -1,11 +1,12 @@
+#include "engine/particles/particle_config.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
 
-#include <gtest/gtest.h>
-
 #include "engine/base/log.h"
-#include "engine/particles/particle_config.h"
 #include "plist_text.h"
 
 namespace zr {
@@ -84,29 +85,38 @@ TEST(ParticleConfig, EveryKeyLandsInItsField) {
 }
 
 TEST(ParticleConfig, BlendFactorPairsMapToTheEngineBlends) {
-  struct Case { int src, dst; BlendFunc blend; };
-  const Case cases[] = {{1, 771, BlendFunc::Normal},    {770, 771, BlendFunc::Normal},
-                        {770, 1, BlendFunc::Additive},  {1, 1, BlendFunc::Additive},
+  struct Case {
+    int src, dst;
+    BlendFunc blend;
+  };
+  const Case cases[] = {{1, 771, BlendFunc::Normal},
+                        {770, 771, BlendFunc::Normal},
+                        {770, 1, BlendFunc::Additive},
+                        {1, 1, BlendFunc::Additive},
                         {774, 0, BlendFunc::Normal}};
   for (const auto& c : cases) {
     ParticleConfig config;
-    ASSERT_TRUE(parse(test::plistText({{"blendFuncSource", "<integer>" + std::to_string(c.src) + "</integer>"},
-                                       {"blendFuncDestination", "<integer>" + std::to_string(c.dst) + "</integer>"}}),
-                      config));
+    ASSERT_TRUE(
+        parse(test::plistText(
+                  {{"blendFuncSource", "<integer>" + std::to_string(c.src) + "</integer>"},
+                   {"blendFuncDestination", "<integer>" + std::to_string(c.dst) + "</integer>"}}),
+              config));
     EXPECT_EQ(config.blend, c.blend) << c.src << "/" << c.dst;
   }
 }
 
 TEST(ParticleConfig, DefaultsAndTheCustomaryEmissionRate) {
   ParticleConfig config;
-  ASSERT_TRUE(parse(test::plistText({{"maxParticles", real(120)}, {"particleLifespan", real(2)}}), config));
+  ASSERT_TRUE(
+      parse(test::plistText({{"maxParticles", real(120)}, {"particleLifespan", real(2)}}), config));
   EXPECT_FLOAT_EQ(config.emissionRate, 60);  // maxParticles / particleLifespan
   EXPECT_EQ(config.duration, -1);
   EXPECT_EQ(config.finishSize.base, -1);  // keep the start size
   EXPECT_FALSE(config.hasRotationEnd);
   EXPECT_EQ(config.blend, BlendFunc::Normal);
 
-  ASSERT_TRUE(parse(test::plistText({{"maxParticles", real(10)}, {"emissionRate", real(0)}}), config));
+  ASSERT_TRUE(
+      parse(test::plistText({{"maxParticles", real(10)}, {"emissionRate", real(0)}}), config));
   EXPECT_EQ(config.emissionRate, 0);  // no lifespan: nothing to derive a rate from
 }
 
@@ -116,7 +126,7 @@ TEST(ParticleConfig, OddValuesAreReadOrIgnoredSafely) {
                         {"configName", "<string>snow</string>"},
                         {"someDict", "<dict><key>angle</key><real>5</real></dict>"},
                         {"angle", "<string> 75 </string>"},  // numbers written as text
-                        {"speed", "<real>fast</real>"},     // not a number: default
+                        {"speed", "<real>fast</real>"},      // not a number: default
                         {"gravityx", "<real>nan</real>"},
                         {"gravityy", "<real>inf</real>"},
                         {"maxParticles", "<integer>99999999</integer>"},
@@ -134,7 +144,8 @@ TEST(ParticleConfig, OddValuesAreReadOrIgnoredSafely) {
 
 class LoadParticleFile : public testing::Test {
  protected:
-  LoadParticleFile() : handle_(addLogListener([this](const std::string& l) { lines.push_back(l); })) {}
+  LoadParticleFile()
+      : handle_(addLogListener([this](const std::string& l) { lines.push_back(l); })) {}
   ~LoadParticleFile() override { removeLogListener(handle_); }
   std::string write(const std::string& name, const std::string& text) {
     std::string path = testing::TempDir() + name;
@@ -149,13 +160,15 @@ class LoadParticleFile : public testing::Test {
 
 TEST_F(LoadParticleFile, AGoodFileLoadsQuietly) {
   ParticleConfig config;
-  EXPECT_TRUE(loadParticleConfig(write("good.plist", test::plistText({{"maxParticles", real(5)}})), config));
+  EXPECT_TRUE(loadParticleConfig(write("good.plist", test::plistText({{"maxParticles", real(5)}})),
+                                 config));
   EXPECT_EQ(config.maxParticles, 5);
   EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(LoadParticleFile, AMissingOrBrokenFileGivesAnEmptySystemAndOneLogLine) {
-  const std::string good = test::plistText({{"maxParticles", real(50)}, {"particleLifespan", real(1)}});
+  const std::string good =
+      test::plistText({{"maxParticles", real(50)}, {"particleLifespan", real(1)}});
   const std::pair<const char*, std::string> cases[] = {
       {"missing", testing::TempDir() + "no-such-file.plist"},
       {"empty", write("empty.plist", "")},

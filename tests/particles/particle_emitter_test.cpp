@@ -1,8 +1,8 @@
-#include <cmath>
+#include "engine/particles/particle_emitter.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/particles/particle_emitter.h"
+#include <cmath>
 
 namespace zr {
 namespace {
@@ -27,7 +27,11 @@ void run(ParticleEmitter& e, int frames, Vec2 origin = {}) {
 }
 
 TEST(ParticleEmitter, EmitsAtItsRateOverVirtualTime) {
-  struct Case { float rate; int frames; size_t expected; };
+  struct Case {
+    float rate;
+    int frames;
+    size_t expected;
+  };
   const Case cases[] = {{30, 60, 30}, {30, 120, 60}, {100, 6, 10}, {7, 60, 7}, {1000, 1, 16}};
   for (const auto& c : cases) {
     ParticleEmitter e(steady(10000, c.rate), 1);
@@ -96,7 +100,7 @@ TEST(ParticleEmitter, ParticlesStayWhereTheyWereBornWhenTheSystemMoves) {
   EXPECT_EQ(e.particles()[0].origin, Vec2(100, 200));
   EXPECT_EQ(e.particles()[1].origin, Vec2(500, 600));
   EXPECT_FLOAT_EQ(e.particles()[0].pos.x, 1);  // one frame at 60 points per second, along +x
-  EXPECT_EQ(e.particles()[1].pos, Vec2());  // newborn: at its origin
+  EXPECT_EQ(e.particles()[1].pos, Vec2());     // newborn: at its origin
 }
 
 TEST(ParticleEmitter, MotionFollowsAngleSpeedGravityAndRadialAcceleration) {
@@ -198,7 +202,8 @@ TEST(ParticleEmitter, TheSameSeedGivesTheSameParticles) {
   run(b, 90);
   run(other, 90);
   ASSERT_EQ(a.particles().size(), b.particles().size());
-  for (size_t i = 0; i < a.particles().size(); ++i) EXPECT_EQ(a.particles()[i].pos, b.particles()[i].pos);
+  for (size_t i = 0; i < a.particles().size(); ++i)
+    EXPECT_EQ(a.particles()[i].pos, b.particles()[i].pos);
   EXPECT_NE(a.particles()[0].pos, other.particles()[0].pos);
 }
 

@@ -1,14 +1,15 @@
-#include <fstream>
+#include "engine/particles/particle_system.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/core/director.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/texture_cache.h"
-#include "engine/core/ref.h"
-#include "engine/particles/particle_system.h"
 #include "engine/services/platform.h"
 #include "plist_text.h"
 
@@ -36,7 +37,8 @@ Vec2 centreOf(const DrawItem& item) {
 
 class ParticleSystemTest : public testing::Test {
  protected:
-  ParticleSystemTest() : handle_(addLogListener([this](const std::string& l) { lines.push_back(l); })) {
+  ParticleSystemTest()
+      : handle_(addLogListener([this](const std::string& l) { lines.push_back(l); })) {
     savedAssets_ = platform().assetDir;
     std::string dir = testing::TempDir();
     platform().assetDir = dir.back() == '/' ? dir.substr(0, dir.size() - 1) : dir;
@@ -65,16 +67,23 @@ class ParticleSystemTest : public testing::Test {
 };
 
 // Straight right at 60 points per second, forever, white, additive.
-const test::PlistEntries kStream = {
-    {"maxParticles", test::real(100)},   {"emissionRate", test::real(60)},
-    {"particleLifespan", test::real(10)}, {"speed", test::real(60)},
-    {"angle", test::real(0)},            {"startParticleSize", test::real(16)},
-    {"startColorRed", test::real(1)},    {"startColorGreen", test::real(1)},
-    {"startColorBlue", test::real(1)},   {"startColorAlpha", test::real(1)},
-    {"finishColorRed", test::real(1)},   {"finishColorGreen", test::real(1)},
-    {"finishColorBlue", test::real(1)},  {"finishColorAlpha", test::real(1)},
-    {"blendFuncSource", "<integer>770</integer>"}, {"blendFuncDestination", "<integer>1</integer>"},
-    {"duration", test::real(-1)}};
+const test::PlistEntries kStream = {{"maxParticles", test::real(100)},
+                                    {"emissionRate", test::real(60)},
+                                    {"particleLifespan", test::real(10)},
+                                    {"speed", test::real(60)},
+                                    {"angle", test::real(0)},
+                                    {"startParticleSize", test::real(16)},
+                                    {"startColorRed", test::real(1)},
+                                    {"startColorGreen", test::real(1)},
+                                    {"startColorBlue", test::real(1)},
+                                    {"startColorAlpha", test::real(1)},
+                                    {"finishColorRed", test::real(1)},
+                                    {"finishColorGreen", test::real(1)},
+                                    {"finishColorBlue", test::real(1)},
+                                    {"finishColorAlpha", test::real(1)},
+                                    {"blendFuncSource", "<integer>770</integer>"},
+                                    {"blendFuncDestination", "<integer>1</integer>"},
+                                    {"duration", test::real(-1)}};
 
 TEST_F(ParticleSystemTest, AFileLoadsEmitsAndDrawsWithItsBlend) {
   writeAsset("eventPartical1.plist", test::plistText(kStream));
@@ -91,7 +100,8 @@ TEST_F(ParticleSystemTest, AFileLoadsEmitsAndDrawsWithItsBlend) {
     EXPECT_EQ(item.opacity, 255);
     EXPECT_EQ(item.image, &s->particleImage());
     // A 16-point particle: the picture is stretched to 16 x 16.
-    Rect box = item.transform.apply(Rect(0, 0, static_cast<float>(item.image->width), static_cast<float>(item.image->height)));
+    Rect box = item.transform.apply(
+        Rect(0, 0, static_cast<float>(item.image->width), static_cast<float>(item.image->height)));
     EXPECT_NEAR(box.size.width, 16, 1e-3);
   }
 }
@@ -149,7 +159,8 @@ TEST_F(ParticleSystemTest, TheSystemsScaleAppliesAboutEachBirthPlace) {
   ASSERT_FALSE(items.empty());
   EXPECT_NEAR(centreOf(items[0]).x, 300 + 2 * 30, 1e-2);
   EXPECT_NEAR(centreOf(items[0]).y, 300, 1e-2);
-  Rect box = items[0].transform.apply(Rect(0, 0, static_cast<float>(items[0].image->width), static_cast<float>(items[0].image->height)));
+  Rect box = items[0].transform.apply(Rect(0, 0, static_cast<float>(items[0].image->width),
+                                           static_cast<float>(items[0].image->height)));
   EXPECT_NEAR(box.size.width, 32, 1e-2);
   EXPECT_NEAR(box.size.height, 8, 1e-2);
 }

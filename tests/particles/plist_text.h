@@ -19,6 +19,8 @@ inline std::string plistText(const PlistEntries& entries) {
   return s + "</dict>\n</plist>\n";
 }
 
-inline std::string real(double v) { return "<real>" + std::to_string(v) + "</real>"; }
+inline std::string real(double v) {
+  return "<real>" + std::to_string(v) + "</real>";
+}
 
 }  // namespace zr::test

@@ -27,26 +27,66 @@ struct BlendCase {
 const BlendCase kBlendCases[] = {
     // Half-transparent red, tinted, at half opacity over opaque blue:
     // r = 128 * .502 = 64.25; b = 255 * (1 - .502 * .502) = 190.75; a = 64.25 + 190.75.
-    {"tinted_half_transparent", packArgb(128, 128, 0, 0), packArgb(255, 0, 0, 255),
-     {255, 128, 0}, 128, BlendFunc::Normal, packArgb(255, 64, 0, 191)},
+    {"tinted_half_transparent",
+     packArgb(128, 128, 0, 0),
+     packArgb(255, 0, 0, 255),
+     {255, 128, 0},
+     128,
+     BlendFunc::Normal,
+     packArgb(255, 64, 0, 191)},
     // g = 100 * 128/255 + 80 * 55/255 = 67.45; b = 0 + 120 * 55/255 = 25.9.
-    {"tint_per_channel", packArgb(200, 200, 100, 50), packArgb(255, 40, 80, 120), {255, 128, 0},
-     255, BlendFunc::Normal, packArgb(255, 209, 67, 26)},
-    {"over_transparent", packArgb(120, 100, 60, 20), 0, {255, 255, 255}, 255, BlendFunc::Normal,
+    {"tint_per_channel",
+     packArgb(200, 200, 100, 50),
+     packArgb(255, 40, 80, 120),
+     {255, 128, 0},
+     255,
+     BlendFunc::Normal,
+     packArgb(255, 209, 67, 26)},
+    {"over_transparent",
+     packArgb(120, 100, 60, 20),
+     0,
+     {255, 255, 255},
+     255,
+     BlendFunc::Normal,
      packArgb(120, 100, 60, 20)},
-    {"erase_opaque", packArgb(255, 10, 20, 30), packArgb(255, 40, 80, 120), {255, 255, 255}, 255,
-     BlendFunc::Erase, 0},
+    {"erase_opaque",
+     packArgb(255, 10, 20, 30),
+     packArgb(255, 40, 80, 120),
+     {255, 255, 255},
+     255,
+     BlendFunc::Erase,
+     0},
     // Factor 1 - 100/255 = .608; the colour plays no part.
-    {"erase_partial", packArgb(100, 90, 60, 30), packArgb(255, 40, 80, 120), {0, 0, 0}, 255,
-     BlendFunc::Erase, packArgb(155, 24, 49, 73)},
+    {"erase_partial",
+     packArgb(100, 90, 60, 30),
+     packArgb(255, 40, 80, 120),
+     {0, 0, 0},
+     255,
+     BlendFunc::Erase,
+     packArgb(155, 24, 49, 73)},
     // Factor 1 - 255/255 * 100/255.
-    {"erase_half_opacity", packArgb(255, 1, 2, 3), packArgb(200, 100, 50, 25), {255, 255, 255}, 100,
-     BlendFunc::Erase, packArgb(122, 61, 30, 15)},
+    {"erase_half_opacity",
+     packArgb(255, 1, 2, 3),
+     packArgb(200, 100, 50, 25),
+     {255, 255, 255},
+     100,
+     BlendFunc::Erase,
+     packArgb(122, 61, 30, 15)},
     // r = 150 + 90 * .502; b = 50 + 30 * 128/255 * .502; a = 200 + 100 * .502.
-    {"additive", packArgb(100, 90, 60, 30), packArgb(200, 150, 100, 50), {255, 255, 128}, 128,
-     BlendFunc::Additive, packArgb(250, 195, 130, 58)},
-    {"additive_saturates", packArgb(255, 255, 255, 255), packArgb(250, 250, 250, 250),
-     {255, 255, 255}, 255, BlendFunc::Additive, packArgb(255, 255, 255, 255)},
+    {"additive",
+     packArgb(100, 90, 60, 30),
+     packArgb(200, 150, 100, 50),
+     {255, 255, 128},
+     128,
+     BlendFunc::Additive,
+     packArgb(250, 195, 130, 58)},
+    {"additive_saturates",
+     packArgb(255, 255, 255, 255),
+     packArgb(250, 250, 250, 250),
+     {255, 255, 255},
+     255,
+     BlendFunc::Additive,
+     packArgb(255, 255, 255, 255)},
 };
 
 struct PathMode {
@@ -61,12 +101,17 @@ const PathMode kPathModes[] = {{"scalar", true, SimdLevel::Scalar, 1},
                                {"avx2", true, SimdLevel::Avx2, 1},
                                {"pixman", false, SimdLevel::Scalar, 2}};
 
-void PrintTo(const PathMode& m, std::ostream* os) { *os << m.name; }
-void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathMode& m, std::ostream* os) {
+  *os << m.name;
+}
+void PrintTo(const BlendCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 int channelDifference(uint32_t a, uint32_t b) {
   int worst = 0;
-  for (int k = 0; k < 32; k += 8) worst = std::max(worst, std::abs(int((a >> k) & 0xff) - int((b >> k) & 0xff)));
+  for (int k = 0; k < 32; k += 8)
+    worst = std::max(worst, std::abs(int((a >> k) & 0xff) - int((b >> k) & 0xff)));
   return worst;
 }
 
@@ -86,8 +131,9 @@ TEST_P(BlendTest, SpriteInteriorTakesTheWorkedValue) {
   const auto& [mode, c] = GetParam();
   if (!simdLevelSupported(mode.level)) GTEST_SKIP() << "not on this CPU";
   const Image sprite(16, 16, c.src);
-  const Affine placements[] = {Affine::translation(8, 8),
-                               Affine::translation(20, 4) * Affine::rotation(0.5f) * Affine::scaling(1.5f, 1.5f)};
+  const Affine placements[] = {
+      Affine::translation(8, 8),
+      Affine::translation(20, 4) * Affine::rotation(0.5f) * Affine::scaling(1.5f, 1.5f)};
   for (const Affine& t : placements) {
     Image target(48, 48, c.dst);
     RendererOptions options;
@@ -111,9 +157,11 @@ TEST_P(BlendTest, SpriteInteriorTakesTheWorkedValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, BlendTest,
-                         ::testing::Combine(::testing::ValuesIn(kPathModes), ::testing::ValuesIn(kBlendCases)),
+                         ::testing::Combine(::testing::ValuesIn(kPathModes),
+                                            ::testing::ValuesIn(kBlendCases)),
                          [](const auto& p) {
-                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+                           return std::string(std::get<0>(p.param).name) + "_" +
+                                  std::get<1>(p.param).name;
                          });
 
 // An eraser stamp: opaque core, soft ring, transparent corners. Drawn into a
@@ -133,8 +181,9 @@ TEST_P(EraseStampTest, ClearsUnderOpaquePixelsOnly) {
     }
   }
   const uint32_t paint = packArgb(230, 200, 120, 40);
-  for (const Affine& t : {Affine::translation(20, 30),
-                          Affine::translation(40, 20) * Affine::rotation(0.7f) * Affine::scaling(1.3f, 1.3f)}) {
+  for (const Affine& t :
+       {Affine::translation(20, 30),
+        Affine::translation(40, 20) * Affine::rotation(0.7f) * Affine::scaling(1.3f, 1.3f)}) {
     Image canvasPicture(80, 80, paint), want(80, 80, paint);
     RendererOptions options;
     options.simd = GetParam();
@@ -144,7 +193,8 @@ TEST_P(EraseStampTest, ClearsUnderOpaquePixelsOnly) {
     item.blend = BlendFunc::Erase;
     PixmanCanvas(canvasPicture, options).draw(item);
     test::drawReference(want, item);
-    EXPECT_LE(test::maxDifference(canvasPicture, want), 1) << test::firstDifference(canvasPicture, want, 1);
+    EXPECT_LE(test::maxDifference(canvasPicture, want), 1)
+        << test::firstDifference(canvasPicture, want, 1);
     const Affine inv = t.inverse();
     int cleared = 0, kept = 0;
     for (int j = 0; j < 80; ++j) {

@@ -21,9 +21,10 @@ TEST(Culling, SpritesParkedFarAwayAreSkippedBeforeAnyWork) {
   Image target(768, 1024, packArgb(255, 1, 2, 3));
   const Image before = target;
   PixmanCanvas canvas(target);
-  for (const Affine& t : {Affine::translation(10000, 10000),
-                          Affine::translation(10000, 10000) * Affine::rotation(1) * Affine::scaling(2, 2),
-                          Affine::translation(-500, 300), Affine::translation(300, -700)}) {
+  for (const Affine& t :
+       {Affine::translation(10000, 10000),
+        Affine::translation(10000, 10000) * Affine::rotation(1) * Affine::scaling(2, 2),
+        Affine::translation(-500, 300), Affine::translation(300, -700)}) {
     canvas.draw(spriteAt(pic, t));
   }
   EXPECT_EQ(canvas.stats().culled, 4u);
@@ -36,10 +37,12 @@ TEST(Culling, SpritesParkedFarAwayAreSkippedBeforeAnyWork) {
 TEST(Culling, SpritesPartlyInsideAreDrawn) {
   const Image pic = test::noisePicture(10, 10, 2, true);
   const Affine cases[] = {
-      Affine::translation(-5, 20), Affine::translation(35, 20),  // left, right
-      Affine::translation(20, -5), Affine::translation(20, 35),  // bottom, top
+      Affine::translation(-5, 20),
+      Affine::translation(35, 20),  // left, right
+      Affine::translation(20, -5),
+      Affine::translation(20, 35),                                   // bottom, top
       Affine::translation(-10 * 4 - 1, 10) * Affine::scaling(4, 4),  // box ends 1 px left of x = 0
-      Affine::translation(-3, -3) * Affine::rotation(0.785f),  // a corner reaching in
+      Affine::translation(-3, -3) * Affine::rotation(0.785f),        // a corner reaching in
   };
   for (const Affine& t : cases) {
     Image got(40, 40, packArgb(255, 9, 9, 9)), want = got;
@@ -135,7 +138,8 @@ TEST(Renderer, CanvasForDrawsIntoTheGivenTarget) {
   auto canvas = renderer->canvasFor(target);
   EXPECT_EQ(&canvas->target(), &target);
   const Image pic(2, 2, packArgb(255, 0, 255, 0));
-  const DrawItem items[] = {spriteAt(pic, Affine::translation(0, 0)), spriteAt(pic, Affine::translation(6, 6))};
+  const DrawItem items[] = {spriteAt(pic, Affine::translation(0, 0)),
+                            spriteAt(pic, Affine::translation(6, 6))};
   canvas->drawBatch(items, 2);
   EXPECT_EQ(target.atBottomUp(0, 0), packArgb(255, 0, 255, 0));
   EXPECT_EQ(target.atBottomUp(7, 7), packArgb(255, 0, 255, 0));

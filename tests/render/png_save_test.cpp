@@ -1,7 +1,6 @@
 // Pictures saved as PNG and read back, and what a failed save leaves behind.
 #include <gtest/gtest.h>
 #include <png.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -225,7 +224,8 @@ TEST(SavePicture, MissingFolderFailsWithTheReason) {
   TempDir dir;
   std::string error;
   LogCapture logs;
-  EXPECT_FALSE(saveScreenshot(test::noisePicture(4, 4, 3), dir.file("no/such/dir/shot.png"), &error));
+  EXPECT_FALSE(
+      saveScreenshot(test::noisePicture(4, 4, 3), dir.file("no/such/dir/shot.png"), &error));
   EXPECT_NE(error.find("No such file"), std::string::npos) << error;
   EXPECT_EQ(logs.lines().size(), 1u);
   EXPECT_FALSE(savePicture(Image(), dir.file("empty.png"), true, &error));

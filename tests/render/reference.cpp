@@ -8,7 +8,9 @@
 namespace zr::test {
 namespace {
 
-double channel(uint32_t p, int k) { return static_cast<double>((p >> (8 * k)) & 0xff); }
+double channel(uint32_t p, int k) {
+  return static_cast<double>((p >> (8 * k)) & 0xff);
+}
 
 uint32_t level(double v) {
   return static_cast<uint32_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0));
@@ -26,9 +28,15 @@ uint32_t composeReference(const double s[4], uint32_t d, Color3B color, unsigned
     const double t = s[k] * tint[k] * o, dk = channel(d, k);
     double v;
     switch (blend) {
-      case BlendFunc::Normal: v = t + dk * (1 - a); break;
-      case BlendFunc::Erase: v = dk * (1 - a); break;
-      default: v = dk + t; break;
+      case BlendFunc::Normal:
+        v = t + dk * (1 - a);
+        break;
+      case BlendFunc::Erase:
+        v = dk * (1 - a);
+        break;
+      default:
+        v = dk + t;
+        break;
     }
     out |= level(v) << (8 * k);
   }
@@ -62,7 +70,9 @@ void drawReference(Image& target, const DrawItem& item) {
           any = true;
         }
       }
-      if (any) target.at(i, j) = composeReference(s, target.at(i, j), item.color, item.opacity, item.blend);
+      if (any)
+        target.at(i, j) =
+            composeReference(s, target.at(i, j), item.color, item.opacity, item.blend);
     }
   }
 }

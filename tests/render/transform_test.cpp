@@ -52,7 +52,8 @@ const Color3B kTint{250, 140, 30};
 
 const Case kCases[] = {
     {"turned_scaled", place(40, 10, 30, 1.7f, 1.7f), kTint, 200, BlendFunc::Normal, Path::Bilinear},
-    {"turned_shrunk", place(20, 60, -73, 0.6f, 0.45f), kWhite, 255, BlendFunc::Normal, Path::Bilinear},
+    {"turned_shrunk", place(20, 60, -73, 0.6f, 0.45f), kWhite, 255, BlendFunc::Normal,
+     Path::Bilinear},
     {"mirrored_x", place(70.25f, 12.5f, 0, -1, 1), kTint, 255, BlendFunc::Normal, Path::Bilinear},
     {"mirrored_y_rows", place(11, 70, 0, 1, -1.3f), kTint, 180, BlendFunc::Normal, Path::Rows},
     {"scaled_y_rows", place(3, 5.3f, 0, 1, 0.8f), kWhite, 255, BlendFunc::Normal, Path::Rows},
@@ -60,22 +61,29 @@ const Case kCases[] = {
     {"whole_untinted", place(-7, 30, 0, 1, 1), kWhite, 160, BlendFunc::Normal, Path::Pixman},
     {"half_pixel", place(12.5f, 20.5f, 0, 1, 1), kWhite, 255, BlendFunc::Normal, Path::Bilinear},
     {"enlarged", place(-30, -20, 12, 3.3f, 2.1f), kTint, 255, BlendFunc::Normal, Path::Bilinear},
-    {"additive_turned", place(30, 20, 140, 1.2f, 1.2f), kTint, 220, BlendFunc::Additive, Path::Bilinear},
+    {"additive_turned", place(30, 20, 140, 1.2f, 1.2f), kTint, 220, BlendFunc::Additive,
+     Path::Bilinear},
     {"additive_whole", place(5, 5, 0, 1, 1), kWhite, 255, BlendFunc::Additive, Path::Pixman},
     {"erase_turned", place(50, 0, 200, 0.9f, 1.4f), kWhite, 255, BlendFunc::Erase, Path::Bilinear},
     {"erase_whole", place(8, 8, 0, 1, 1), kWhite, 140, BlendFunc::Erase, Path::Rows},
     {"frame_turned", place(30, 30, 45, 1.5f, 1.5f), kTint, 255, BlendFunc::Normal, Path::Bilinear,
      7, 5, 13, 9},
-    {"frame_whole", place(4, 44, 0, 1, 1), kTint, 255, BlendFunc::Normal, Path::Rows, 20, 11, 9, 17},
+    {"frame_whole", place(4, 44, 0, 1, 1), kTint, 255, BlendFunc::Normal, Path::Rows, 20, 11, 9,
+     17},
     {"edge_straddling", place(-15, 60, 95, 2, 2), kTint, 255, BlendFunc::Normal, Path::Bilinear},
     // Runs ending in the target's last pixels, where vector loads and stores must not
     // reach past the picture.
-    {"last_pixels_turned", place(70, -12, 15, 1.1f, 1.1f), kTint, 255, BlendFunc::Normal, Path::Bilinear},
+    {"last_pixels_turned", place(70, -12, 15, 1.1f, 1.1f), kTint, 255, BlendFunc::Normal,
+     Path::Bilinear},
     {"last_pixels_rows", place(59, -25, 0, 1, 1), kTint, 255, BlendFunc::Erase, Path::Rows},
 };
 
-void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Mode& m, std::ostream* os) {
+  *os << m.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 constexpr int kTargetW = 96, kTargetH = 80;
 
@@ -137,7 +145,8 @@ TEST_P(TransformTest, MatchesTheFormula) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPaths, TransformTest,
-                         ::testing::Combine(::testing::ValuesIn(kModes), ::testing::ValuesIn(kCases)),
+                         ::testing::Combine(::testing::ValuesIn(kModes),
+                                            ::testing::ValuesIn(kCases)),
                          [](const auto& p) {
                            return std::string(std::get<0>(p.param).name) + "_" +
                                   std::get<1>(p.param).name;
@@ -150,10 +159,13 @@ TEST(TransformRandom, EveryLevelMatchesTheFormulaAndEachOther) {
   std::uniform_real_distribution<float> pos(-20, 90), turn(-180, 180), scale(0.3f, 2.5f);
   const Image pic = test::noisePicture(23, 31, 5);
   for (int n = 0; n < 60; ++n) {
-    Case c{"random", place(pos(rng), pos(rng), turn(rng), scale(rng) * (rng() % 4 ? 1 : -1), scale(rng)),
+    Case c{"random",
+           place(pos(rng), pos(rng), turn(rng), scale(rng) * (rng() % 4 ? 1 : -1), scale(rng)),
            Color3B{static_cast<unsigned char>(rng()), static_cast<unsigned char>(rng()),
                    static_cast<unsigned char>(rng())},
-           static_cast<unsigned char>(rng() % 256), static_cast<BlendFunc>(rng() % 3), Path::Bilinear};
+           static_cast<unsigned char>(rng() % 256),
+           static_cast<BlendFunc>(rng() % 3),
+           Path::Bilinear};
     const DrawItem item = itemFor(c, pic);
     Image want = background();
     test::drawReference(want, item);
@@ -162,8 +174,8 @@ TEST(TransformRandom, EveryLevelMatchesTheFormulaAndEachOther) {
       if (!mode.spanBlitter || !simdLevelSupported(mode.level)) continue;
       Image got = background();
       PixmanCanvas(got, optionsFor(mode)).draw(item);
-      ASSERT_LE(test::maxDifference(got, want), 1)
-          << "placement " << n << " at " << mode.name << ": " << test::firstDifference(got, want, 1);
+      ASSERT_LE(test::maxDifference(got, want), 1) << "placement " << n << " at " << mode.name
+                                                   << ": " << test::firstDifference(got, want, 1);
       results.push_back(std::move(got));
     }
     for (size_t k = 1; k < results.size(); ++k) {
@@ -197,8 +209,8 @@ TEST(TransformExtreme, FarPlacementsStayInsideAndMatch) {
       // pixman alone only has to survive these: its 16.16 matrix and its own edge
       // handling at thousandfold scales are not held to the formula.
       if (!mode.spanBlitter) continue;
-      ASSERT_LE(test::maxDifference(got, want), 1)
-          << "placement " << n << " at " << mode.name << ": " << test::firstDifference(got, want, 1);
+      ASSERT_LE(test::maxDifference(got, want), 1) << "placement " << n << " at " << mode.name
+                                                   << ": " << test::firstDifference(got, want, 1);
     }
   }
 }
@@ -212,7 +224,8 @@ TEST(SubRect, FrameDrawsLikeAPictureOfItsOwn) {
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 10; ++x) frame.at(x, y) = sheet.at(12 + x, 9 + y);
   }
-  for (const Affine& t : {place(20, 20, 33, 2.5f, 2.5f), place(30, 10, 0, 1, 1), place(40, 50, 0, 1, -2)}) {
+  for (const Affine& t :
+       {place(20, 20, 33, 2.5f, 2.5f), place(30, 10, 0, 1, 1), place(40, 50, 0, 1, -2)}) {
     DrawItem fromSheet;
     fromSheet.image = &sheet;
     fromSheet.srcX = 12;

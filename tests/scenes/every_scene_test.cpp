@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Words that mark a log line as a fault of the build or of the game's data.
-constexpr const char* kErrorWords[] = {"cannot", "error", "fail", "missing", "not found",
+constexpr const char* kErrorWords[] = {"cannot",      "error",  "fail",    "missing", "not found",
                                        "placeholder", "broken", "corrupt", "invalid"};
 
 // Lines that contain such words but report what is expected on a machine without an
@@ -61,7 +61,8 @@ TEST_P(EveryScene, PlaysWithoutErrors) {
     EXPECT_TRUE(fs::exists(engine().assetDir() + "/" + file)) << "music \"" << file << "\"";
 
   fs::create_directories(ZARIMO_SCREENSHOT_DIR);
-  EXPECT_TRUE(engine().saveFrame(std::string(ZARIMO_SCREENSHOT_DIR) + "/" + sceneName(GetParam()) + ".png"));
+  EXPECT_TRUE(engine().saveFrame(std::string(ZARIMO_SCREENSHOT_DIR) + "/" + sceneName(GetParam()) +
+                                 ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, EveryScene,

@@ -1,10 +1,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "engine/base/log.h"
 #include "engine/sdl/sdl_mixer_audio.h"

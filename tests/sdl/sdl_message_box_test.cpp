@@ -1,9 +1,10 @@
-#include <cstdlib>
+#include "engine/sdl/sdl_message_box.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/base/log.h"
-#include "engine/sdl/sdl_message_box.h"
 
 namespace zr {
 namespace {

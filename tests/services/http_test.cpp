@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/base/main_queue.h"
 #include "engine/services/curl_http_client.h"
@@ -15,7 +15,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string text(const std::vector<uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 HttpRequest get(const std::string& url, const std::string& tag = "POST test1") {
   HttpRequest r;
@@ -76,11 +78,15 @@ class CurlHttpTest : public testing::Test {
 };
 
 TEST_F(CurlHttpTest, StatusAndBodyArriveOnTheEngineThread) {
-  struct Case { int status; std::string body; };
+  struct Case {
+    int status;
+    std::string body;
+  };
   const Case cases[] = {{200, "Success"}, {404, "no such page"}, {500, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
-    test::LoopbackServer server([&](const std::string&) { return test::LoopbackServer::response(c.status, c.body); });
+    test::LoopbackServer server(
+        [&](const std::string&) { return test::LoopbackServer::response(c.status, c.body); });
     CurlHttpClient http;
     Frames frames;
     Outcome out = fetch(http, get(server.url("/collect?v=1&t=appview")), frames);
@@ -96,7 +102,8 @@ TEST_F(CurlHttpTest, StatusAndBodyArriveOnTheEngineThread) {
 }
 
 TEST_F(CurlHttpTest, PostCarriesItsBodyAndHeaders) {
-  test::LoopbackServer server([](const std::string&) { return test::LoopbackServer::response(200, "ok"); });
+  test::LoopbackServer server(
+      [](const std::string&) { return test::LoopbackServer::response(200, "ok"); });
   CurlHttpClient http;
   HttpRequest req = get(server.url("/report"));
   req.method = HttpRequest::Method::Post;
@@ -119,7 +126,11 @@ TEST_F(CurlHttpTest, FailuresCompleteOnTheEngineThreadWithinTheTimeoutWhileFrame
   test::LoopbackServer redirect([](const std::string&) {
     return test::LoopbackServer::response(302, "", true, "Location: file:///etc/passwd\r\n");
   });
-  struct Case { const char* name; std::string url; bool waitsForTimeout; };
+  struct Case {
+    const char* name;
+    std::string url;
+    bool waitsForTimeout;
+  };
   const Case cases[] = {
       {"refused port", refused.url(), false},
       {"server never answers", silent.url(), true},
@@ -149,7 +160,8 @@ TEST_F(CurlHttpTest, ABodyOverTheCapFailsAndKeepsOnlyTheCap) {
   const std::string big(5000, 'z');
   for (bool withLength : {true, false}) {
     SCOPED_TRACE(withLength ? "with length" : "until close");
-    test::LoopbackServer server([&](const std::string&) { return test::LoopbackServer::response(200, big, withLength); });
+    test::LoopbackServer server(
+        [&](const std::string&) { return test::LoopbackServer::response(200, big, withLength); });
     CurlHttpOptions options;
     options.maxBodyBytes = 1000;
     CurlHttpClient http(options);
@@ -157,7 +169,8 @@ TEST_F(CurlHttpTest, ABodyOverTheCapFailsAndKeepsOnlyTheCap) {
     Outcome out = fetch(http, get(server.url()), frames);
     ASSERT_TRUE(out.response);
     EXPECT_FALSE(out.response->succeeded);
-    EXPECT_NE(out.response->errorText.find("larger than 1000 bytes"), std::string::npos) << out.response->errorText;
+    EXPECT_NE(out.response->errorText.find("larger than 1000 bytes"), std::string::npos)
+        << out.response->errorText;
     EXPECT_LE(out.response->body.size(), 1000u);
   }
 }
@@ -207,7 +220,8 @@ TEST(RecordingHttp, RecordsAndCompletesOnTheNextDrain) {
   mainQueue().drain();
   RecordingHttp http;
   std::vector<HttpResponse> seen;
-  http.send(get("http://collect.example/collect?cd=Zarimo_MainScreen"), [&](const HttpResponse& r) { seen.push_back(r); });
+  http.send(get("http://collect.example/collect?cd=Zarimo_MainScreen"),
+            [&](const HttpResponse& r) { seen.push_back(r); });
   EXPECT_TRUE(seen.empty());  // never inside send
   mainQueue().drain();
   ASSERT_EQ(seen.size(), 1u);

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -8,8 +9,6 @@
 #include <limits>
 #include <sstream>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/base/png.h"
 #include "engine/services/file_store.h"
@@ -42,18 +41,21 @@ TEST_F(FileStoreTest, EveryTypeAndAwkwardTextSurvivesAFlushAndAReload) {
       {"blanks and = signs", " two  blanks = "},
       {"lines", "one\ntwo\r\nthree\t"},
       {"escapes", "back\\slash \\s \\x41 \\"},
-      {"control", std::string("nul\0bell\x07" "del\x7f", 13)},
+      {"control", std::string("nul\0bell\x07"
+                              "del\x7f",
+                              13)},
       {"utf8 \xc3\xa9", "caf\xc3\xa9 \xf0\x9f\x8e\x80"},
       {"empty", ""},
       {"", "empty key"},
   };
-  const std::vector<double> doubles = {0.1, -0.0, 1e300, -5e-324, 123456789.125,
-                                       std::numeric_limits<double>::infinity()};
+  const std::vector<double> doubles = {
+      0.1, -0.0, 1e300, -5e-324, 123456789.125, std::numeric_limits<double>::infinity()};
   const std::vector<int> ints = {0, -1, INT_MAX, INT_MIN};
   {
     FileStore store(path);
     for (const auto& [k, v] : strings) store.setString(k, v);
-    for (size_t i = 0; i < doubles.size(); ++i) store.setDouble("d" + std::to_string(i), doubles[i]);
+    for (size_t i = 0; i < doubles.size(); ++i)
+      store.setDouble("d" + std::to_string(i), doubles[i]);
     for (size_t i = 0; i < ints.size(); ++i) store.setInt("i" + std::to_string(i), ints[i]);
     store.setBool("isAdColonyAdAvailable", true);
     store.setBool("off", false);
@@ -66,7 +68,8 @@ TEST_F(FileStoreTest, EveryTypeAndAwkwardTextSurvivesAFlushAndAReload) {
     EXPECT_EQ(d, doubles[i]);
     EXPECT_EQ(std::signbit(d), std::signbit(doubles[i]));
   }
-  for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(back.getInt("i" + std::to_string(i), 42), ints[i]);
+  for (size_t i = 0; i < ints.size(); ++i)
+    EXPECT_EQ(back.getInt("i" + std::to_string(i), 42), ints[i]);
   EXPECT_TRUE(back.getBool("isAdColonyAdAvailable", false));
   EXPECT_FALSE(back.getBool("off", true));
   EXPECT_TRUE(logs.lines().empty());
@@ -193,7 +196,8 @@ TEST_F(FileStoreTest, ThreadsSetGetAndFlushAtOnce) {
     ASSERT_TRUE(store.flush());
   }
   FileStore back(path);
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(back.getInt("thread" + std::to_string(t)), kRounds - 1);
+  for (int t = 0; t < kThreads; ++t)
+    EXPECT_EQ(back.getInt("thread" + std::to_string(t)), kRounds - 1);
   EXPECT_EQ(back.getString("shared").rfind("thread", 0), 0u);
 }
 

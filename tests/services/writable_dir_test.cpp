@@ -1,11 +1,12 @@
+#include "engine/services/writable_dir.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
-#include <gtest/gtest.h>
-
-#include "engine/services/writable_dir.h"
 #include "test_support.h"
 
 namespace zr {
@@ -18,9 +19,7 @@ class ScopedEnv {
     if (const char* old = std::getenv(name)) old_ = old;
     set(name, value);
   }
-  ~ScopedEnv() {
-    set(name_, old_);
-  }
+  ~ScopedEnv() { set(name_, old_); }
   static void set(const char* name, const std::optional<std::string>& value) {
     if (value) {
       setenv(name, value->c_str(), 1);

@@ -23,10 +23,9 @@ TEST(AnalyticsSettings, TrackingIdMustLookLikeAnAccountId) {
   struct Case {
     const char* id;
     bool valid;
-  } cases[] = {{"UA-12345-1", true}, {"UA-1-22", true},   {"", false},
-               {"UA-", false},       {"UA-12345", false}, {"UA-12a45-1", false},
-               {"ua-1-1", false},    {"UA-1-", false},    {"UA--1", false},
-               {"UA-1-1&x=y", false}, {"G-ABC123", false}};
+  } cases[] = {{"UA-12345-1", true}, {"UA-1-22", true},     {"", false},        {"UA-", false},
+               {"UA-12345", false},  {"UA-12a45-1", false}, {"ua-1-1", false},  {"UA-1-", false},
+               {"UA--1", false},     {"UA-1-1&x=y", false}, {"G-ABC123", false}};
   for (const auto& c : cases) EXPECT_EQ(isValidTrackingId(c.id), c.valid) << c.id;
 }
 

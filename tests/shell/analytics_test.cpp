@@ -144,7 +144,8 @@ TEST_P(AnalyticsOffTest, NoRequestLeavesAndTheFailurePathRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, AnalyticsOffTest,
-    ::testing::Values(OffCase{"NoHost", {"", kTrackingId}}, OffCase{"NoTrackingId", {"LOOPBACK", ""}},
+    ::testing::Values(OffCase{"NoHost", {"", kTrackingId}},
+                      OffCase{"NoTrackingId", {"LOOPBACK", ""}},
                       OffCase{"MalformedTrackingId", {"LOOPBACK", "UA-12&cd=x"}},
                       OffCase{"HostWithPath", {"127.0.0.1/evil?", kTrackingId}}),
     [](const auto& tp) { return std::string(tp.param.name); });

@@ -14,9 +14,9 @@ class GameStateTest : public ::testing::Test {
 
 TEST_F(GameStateTest, ResetLookRestoresEveryChoiceButLeavesTheRest) {
   int* ones[] = {&eyeBallNoSet, &eyeLashColorBottalNoSet, &eyeLashColorBrushNoSet};
-  int* zeros[] = {&noseEaringNoSet, &hairNoSet, &necklessNoSet, &bindiNoSet, &lipsticNoSet,
-                  &blushSet1No, &blushSet2No, &eyeShadowNoSet, &SetHair, &SetNecless,
-                  &SetDress, &SetBreslet, &SetShoes, &SetBag};
+  int* zeros[] = {&noseEaringNoSet, &hairNoSet,   &necklessNoSet,  &bindiNoSet, &lipsticNoSet,
+                  &blushSet1No,     &blushSet2No, &eyeShadowNoSet, &SetHair,    &SetNecless,
+                  &SetDress,        &SetBreslet,  &SetShoes,       &SetBag};
   for (int* v : ones) *v = 7;
   for (int* v : zeros) *v = 7;
   whichLevel = 4;

@@ -34,7 +34,8 @@ class GameTest : public zr::EngineTest {
   // The scene that shows now: the incoming one while a transition runs.
   zr::Scene* shownScene() {
     zr::Scene* scene = engine().runningScene();
-    if (scene && scene->isTransition()) return static_cast<zr::TransitionScene*>(scene)->getInScene();
+    if (scene && scene->isTransition())
+      return static_cast<zr::TransitionScene*>(scene)->getInScene();
     return scene;
   }
   bool inTransition() {

@@ -49,7 +49,9 @@ class HostCallbacksTest : public ::testing::Test {
   }
   std::string storePath() const { return (dir_ / "store.txt").string(); }
   // What a later run of the game would read: proves the value was flushed.
-  bool flushedAdFlag() const { return zr::FileStore(storePath()).getBool("isAdColonyAdAvailable", false); }
+  bool flushedAdFlag() const {
+    return zr::FileStore(storePath()).getBool("isAdColonyAdAvailable", false);
+  }
   bool flushedAdFlagPresent() const {
     return zr::FileStore(storePath()).getBool("isAdColonyAdAvailable", true) ==
            zr::FileStore(storePath()).getBool("isAdColonyAdAvailable", false);
@@ -85,7 +87,8 @@ TEST_F(HostCallbacksTest, AdvertCallbacksWriteFlushAndShowTheBox) {
 }
 
 TEST_F(HostCallbacksTest, ShareCallbackLogsFromAnyThread) {
-  std::thread t([] { Java_com_tessalink_orvenx_jni_AndroidJNI_saveShareCallback(nullptr, nullptr); });
+  std::thread t(
+      [] { Java_com_tessalink_orvenx_jni_AndroidJNI_saveShareCallback(nullptr, nullptr); });
   t.join();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Sharing Done"), lines.end());
 }

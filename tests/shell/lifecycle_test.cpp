@@ -58,8 +58,10 @@ TEST_P(BackgroundTest, ReturningRestoresOnlyTheSwitchedOnVolumes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, BackgroundTest,
-                         ::testing::Values(SwitchCase{1, 1, 1.0f, 1.0f}, SwitchCase{0, 1, 0.0f, 1.0f},
-                                           SwitchCase{1, 0, 1.0f, 0.0f}, SwitchCase{0, 0, 0.0f, 0.0f}));
+                         ::testing::Values(SwitchCase{1, 1, 1.0f, 1.0f},
+                                           SwitchCase{0, 1, 0.0f, 1.0f},
+                                           SwitchCase{1, 0, 1.0f, 0.0f},
+                                           SwitchCase{0, 0, 0.0f, 0.0f}));
 
 class RoundFadeTest : public GameTest {};
 

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "engine/sound/recording_audio.h"
 #include "engine/sound/silent_audio.h"
@@ -32,8 +32,14 @@ TEST_P(AnyBackend, EffectIdsAreNonZeroAndNeverRepeat) {
 }
 
 TEST_P(AnyBackend, VolumesClampToZeroOne) {
-  struct Case { float in, out; };
-  const Case cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {1.5f, 1},
+  struct Case {
+    float in, out;
+  };
+  const Case cases[] = {{-1, 0},
+                        {0, 0},
+                        {0.25f, 0.25f},
+                        {1, 1},
+                        {1.5f, 1},
                         {std::numeric_limits<float>::quiet_NaN(), 0},
                         {std::numeric_limits<float>::infinity(), 1},
                         {-std::numeric_limits<float>::infinity(), 0}};
@@ -74,7 +80,9 @@ TEST_P(AnyBackend, ObserverSeesEveryCallWithTheFileBehindAnId) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, AnyBackend,
                          testing::Values(Factory([] { return std::make_unique<SilentAudio>(); }),
-                                         Factory([] { return std::make_unique<RecordingAudio>(); })));
+                                         Factory([] {
+                                           return std::make_unique<RecordingAudio>();
+                                         })));
 
 TEST(RecordingAudio, KeepsWhatWasHeardInOrder) {
   RecordingAudio audio;
@@ -85,7 +93,8 @@ TEST(RecordingAudio, KeepsWhatWasHeardInOrder) {
   audio.playBackgroundMusic("spa.mp3");
   audio.playEffect("bye.mp3");
 
-  EXPECT_EQ(audio.effectsPlayed(), (std::vector<std::string>{"hello.mp3", "shower.mp3", "bye.mp3"}));
+  EXPECT_EQ(audio.effectsPlayed(),
+            (std::vector<std::string>{"hello.mp3", "shower.mp3", "bye.mp3"}));
   EXPECT_EQ(audio.effectsStopped(), (std::vector<std::string>{"shower.mp3"}));
   EXPECT_EQ(audio.musicPlayed(), (std::vector<std::string>{"menu.mp3", "spa.mp3"}));
   EXPECT_EQ(audio.currentMusic(), "spa.mp3");

@@ -27,7 +27,9 @@ class EyesStationsTest : public SpaTest {
   int smallBursts() {
     int n = 0;
     for (zr::Node* child : spa()->celebration()->getChildren())
-      if (dynamic_cast<zr::ParticleSystem*>(child) && child->getLocalZOrder() == ParticleSetup::kSmallZ) ++n;
+      if (dynamic_cast<zr::ParticleSystem*>(child) &&
+          child->getLocalZOrder() == ParticleSetup::kSmallZ)
+        ++n;
     return n;
   }
 };
@@ -60,7 +62,8 @@ TEST_P(CucumberTest, WithOneSliceOnTheNextPickShowsOnlyTheFreeEyesTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, CucumberTest,
-                         ::testing::Values(CucumberCase{"LeftFirst", 0}, CucumberCase{"RightFirst", 1}),
+                         ::testing::Values(CucumberCase{"LeftFirst", 0},
+                                           CucumberCase{"RightFirst", 1}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(EyesStationsTest, BothSlicesCloseTheEyesAndClearTheRedness) {
@@ -110,7 +113,7 @@ TEST_F(EyesStationsTest, TheSecondEyePatchStartsTheTimedCleanUp) {
   EXPECT_LT(face().placedPatch[0]->getPositionY(), restLeft.y - 100);
   EXPECT_GT(face().placedPatch[0]->getPositionY(), restLeft.y - 850);
   EXPECT_EQ(smallBursts(), burstsAtPlacing);  // the burst waits 2.0 s
-  engine().advance(0.15);  // t ~ 2.08 s
+  engine().advance(0.15);                     // t ~ 2.08 s
   EXPECT_EQ(face().belowEyes->getOpacity(), 0);
   EXPECT_EQ(smallBursts(), burstsAtPlacing + 1);
   engine().advance(0.5);  // t ~ 2.58 s
@@ -143,7 +146,8 @@ struct OrderCase {
   void (EyesStationsTest::*first)();
 };
 
-class StationOrderTest : public EyesStationsTest, public ::testing::WithParamInterface<OrderCase> {};
+class StationOrderTest : public EyesStationsTest,
+                         public ::testing::WithParamInterface<OrderCase> {};
 
 // Done out of order, the second step's work is done but the station waits; the tool,
 // taken again once the first step is done, moves it on with one move.
@@ -160,11 +164,12 @@ TEST_P(StationOrderTest, TheSecondToolMovesItsStationOnOnlyAfterTheFirst) {
   EXPECT_TRUE(st().stationDone[c.station]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stations, StationOrderTest,
-    ::testing::Values(OrderCase{"CottonBud", 3, 3, &EyesStationsTest::marks, &EyesStationsTest::pimples},
-                      OrderCase{"Tweezers", 4, 4, &EyesStationsTest::brows, &EyesStationsTest::patches}),
-    [](const auto& tp) { return std::string(tp.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stations, StationOrderTest,
+                         ::testing::Values(OrderCase{"CottonBud", 3, 3, &EyesStationsTest::marks,
+                                                     &EyesStationsTest::pimples},
+                                           OrderCase{"Tweezers", 4, 4, &EyesStationsTest::brows,
+                                                     &EyesStationsTest::patches}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(EyesStationsTest, PowderBeforeTheStripCelebratesOnceAndWaits) {
   goToPage(8);

@@ -21,7 +21,9 @@ class SpaPlaythroughTest : public SpaTest {
   int finalBursts() {
     int n = 0;
     for (zr::Node* child : spa()->celebration()->getChildren())
-      if (dynamic_cast<zr::ParticleSystem*>(child) && child->getLocalZOrder() == ParticleSetup::kFinalZ) ++n;
+      if (dynamic_cast<zr::ParticleSystem*>(child) &&
+          child->getLocalZOrder() == ParticleSetup::kFinalZ)
+        ++n;
     return n;
   }
 };

@@ -22,7 +22,9 @@ class SpaSceneTest : public SpaTest {
     engine().touchDown(onStrip(spa::kMaskPots[0], 1));
     lift({100, 300});
   }
-  bool eyesShut() { return face().closedEyes->getOpacity() == 255 && face().eyelash->getOpacity() == 0; }
+  bool eyesShut() {
+    return face().closedEyes->getOpacity() == 255 && face().eyelash->getOpacity() == 0;
+  }
 };
 
 TEST_F(SpaSceneTest, SetUpBuildsTheFaceTheStripAndTheStartLine) {
@@ -114,9 +116,10 @@ TEST_F(SpaSceneTest, StopEyeBlinkKeepsTheEyesShutUntilTheNextBlink) {
 }
 
 TEST_F(SpaSceneTest, EachComplimentDrawIsItsLine) {
-  const char* lines[12] = {"NICE .mp3",      "WONDERFUL .mp3",      "SO REFRESHING .mp3",     "FEELING GOOD .mp3",
-                           "SO NATURAL .mp3", "LOVE THIS 1.mp3",     "GREAT JOB.mp3",          "AHA LOVE THIS .mp3",
-                           "WONDERFUL .mp3", "THAT'S AWESOME .mp3", "THIS IS WONDERFUL .mp3", "WOW .mp3"};
+  const char* lines[12] = {"NICE .mp3",           "WONDERFUL .mp3",         "SO REFRESHING .mp3",
+                           "FEELING GOOD .mp3",   "SO NATURAL .mp3",        "LOVE THIS 1.mp3",
+                           "GREAT JOB.mp3",       "AHA LOVE THIS .mp3",     "WONDERFUL .mp3",
+                           "THAT'S AWESOME .mp3", "THIS IS WONDERFUL .mp3", "WOW .mp3"};
   for (uint32_t r = 0; r < 12; ++r) {
     zr::rng().feed({r + 12 * 1000});  // reduced modulo 12
     spa()->randomAppretiation();

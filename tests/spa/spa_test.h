@@ -66,7 +66,8 @@ class SpaTest : public GameTest {
   void goToPage(int page) {
     for (int taps = 0; st().pageIndex != page; ++taps) {
       if (taps == 20) {
-        ADD_FAILURE() << "the strip did not reach page " << page << " (at " << st().pageIndex << ")";
+        ADD_FAILURE() << "the strip did not reach page " << page << " (at " << st().pageIndex
+                      << ")";
         return;
       }
       tapArrow(st().pageIndex < page ? kRightArrow : kLeftArrow);

@@ -19,9 +19,12 @@ class StampingTest : public SpaTest {
     SpaTest::TearDown();
   }
   uint32_t canvasAt(zr::Vec2 facePoint) {
-    return face().canvas->image().atBottomUp(static_cast<int>(facePoint.x), static_cast<int>(facePoint.y));
+    return face().canvas->image().atBottomUp(static_cast<int>(facePoint.x),
+                                             static_cast<int>(facePoint.y));
   }
-  uint32_t screenAt(zr::Vec2 p) { return engine().pixelAt(static_cast<int>(p.x), static_cast<int>(p.y)); }
+  uint32_t screenAt(zr::Vec2 p) {
+    return engine().pixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
 };
 
 TEST_F(StampingTest, TheSnapshotCoversTheFaceWhenTheBrushIsTaken) {
@@ -29,7 +32,7 @@ TEST_F(StampingTest, TheSnapshotCoversTheFaceWhenTheBrushIsTaken) {
   EXPECT_EQ(face().mask[0]->getLocalZOrder(), 31);
   EXPECT_EQ(face().mask[0]->getOpacity(), 255);
   EXPECT_EQ(zr::alphaOf(canvasAt({384, 600})), 255u);  // the face, drawn into the canvas
-  EXPECT_EQ(zr::alphaOf(canvasAt({60, 900})), 0u);      // nothing beside the girl
+  EXPECT_EQ(zr::alphaOf(canvasAt({60, 900})), 0u);     // nothing beside the girl
 }
 
 TEST_F(StampingTest, AMoveOfOnePointOrLessStampsNothing) {
@@ -51,7 +54,7 @@ TEST_F(StampingTest, AStrokeOfThreeHundredPointsStampsThreeHundredTimes) {
 }
 
 TEST_F(StampingTest, StampsClearTheSnapshotAndTheMaskShowsThrough) {
-  const zr::Vec2 c{420, 400};            // the finger
+  const zr::Vec2 c{420, 400};                     // the finger
   const zr::Vec2 stamp = c + zr::Vec2(-90, 160);  // where the stamps land, in canvas points
   const zr::Vec2 shown = onScreen(stamp);
   const uint32_t before = screenAt(shown);

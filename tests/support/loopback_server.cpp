@@ -93,7 +93,8 @@ std::string LoopbackServer::readRequest(int fd) {
     if (n <= 0) break;
     text.append(buf, static_cast<size_t>(n));
     auto end = text.find("\r\n\r\n");
-    if (need == std::string::npos && end != std::string::npos) need = end + 4 + contentLength(text.substr(0, end + 2));
+    if (need == std::string::npos && end != std::string::npos)
+      need = end + 4 + contentLength(text.substr(0, end + 2));
   }
   return text;
 }
@@ -119,12 +120,16 @@ void LoopbackServer::serve() {
   }
 }
 
-RefusingPort::RefusingPort() { fd_ = bindLoopback(&port_); }
+RefusingPort::RefusingPort() {
+  fd_ = bindLoopback(&port_);
+}
 
 RefusingPort::~RefusingPort() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string RefusingPort::url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string RefusingPort::url() const {
+  return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
 
 }  // namespace zr::test

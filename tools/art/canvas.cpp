@@ -6,9 +6,9 @@ namespace zrgen::art {
 
 Canvas::Canvas(int widthPx, int heightPx, double displayX, double displayY)
     : image_(widthPx, heightPx, 0), width_(widthPx * displayX), height_(heightPx * displayY) {
-  surface_ = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(image_.pixels.data()), CAIRO_FORMAT_ARGB32, widthPx,
-      heightPx, widthPx * 4);
+  surface_ =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image_.pixels.data()),
+                                          CAIRO_FORMAT_ARGB32, widthPx, heightPx, widthPx * 4);
   cr_ = cairo_create(surface_);
   cairo_scale(cr_, 1.0 / displayX, 1.0 / displayY);
   cairo_get_matrix(cr_, &base_);

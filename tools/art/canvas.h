@@ -54,7 +54,6 @@ class Canvas {
 
 // A gradient from top to bottom of the current path's fill extents (does not consume it).
 cairo_pattern_t* verticalGradient(cairo_t* cr, const Color& top, const Color& bottom);
-cairo_pattern_t* radialGlow(double cx, double cy, double r, const Color& inner,
-                            const Color& outer);
+cairo_pattern_t* radialGlow(double cx, double cy, double r, const Color& inner, const Color& outer);
 
 }  // namespace zrgen::art

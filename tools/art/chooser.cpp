@@ -145,8 +145,8 @@ void drawLeafCluster(Canvas& c, double rootX, double rootY, double dirX, uint32_
   }
   for (int i = 0; i < 5; ++i) {
     const double t = s.range(0.2, 0.95);
-    paintFlower(c, rootX + dirX * 230 * t, rootY + 120 * t * t + s.range(-10, 25), 13, kRose,
-                kGold, 5, s.range(0, 70));
+    paintFlower(c, rootX + dirX * 230 * t, rootY + 120 * t * t + s.range(-10, 25), 13, kRose, kGold,
+                5, s.range(0, 70));
   }
 }
 
@@ -155,15 +155,17 @@ void drawBushPicture(Canvas& c, const Color& colour, uint32_t seed, bool flowers
   if (!flowers) return;
   Scatter s(seed + 100);
   for (int i = 0; i < 6; ++i)
-    paintFlower(c, s.range(c.width() * 0.2, c.width() * 0.8), s.range(c.height() * 0.3, c.height() * 0.7),
-                12, i % 2 ? kPink : kYellow, kGold, 5, s.range(0, 70));
+    paintFlower(c, s.range(c.width() * 0.2, c.width() * 0.8),
+                s.range(c.height() * 0.3, c.height() * 0.7), 12, i % 2 ? kPink : kYellow, kGold, 5,
+                s.range(0, 70));
 }
 
 void drawPot(Canvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   paintBush(c, w / 2, h * 0.32, w * 0.86, h * 0.5, kLeaf, 12);
-  for (int i = 0; i < 3; ++i) paintFlower(c, w * (0.3 + 0.2 * i), h * (0.22 + 0.08 * (i % 2)), 12, kPink, kGold);
+  for (int i = 0; i < 3; ++i)
+    paintFlower(c, w * (0.3 + 0.2 * i), h * (0.22 + 0.08 * (i % 2)), 12, kPink, kGold);
   cairo_move_to(cr, w * 0.16, h * 0.56);
   cairo_line_to(cr, w * 0.84, h * 0.56);
   cairo_line_to(cr, w * 0.72, h * 0.97);
@@ -184,8 +186,8 @@ void drawFlowerBed(Canvas& c) {
   }
   const Color colours[] = {kPink, kYellow, kLilac, kCoral, kWhite};
   for (int i = 0; i < 13; ++i)
-    paintFlower(c, 22 + i * (w - 44) / 12.0, h * 0.38 + s.range(-8, 8), 17, colours[i % 5], kGold, 5,
-                s.range(0, 70));
+    paintFlower(c, 22 + i * (w - 44) / 12.0, h * 0.38 + s.range(-8, 8), 17, colours[i % 5], kGold,
+                5, s.range(0, 70));
   roundedRect(cr, 6, h * 0.6, w - 12, h * 0.36, 10);
   c.fillShaded(kWood, 0.3, 0.1);
   for (double x = 40; x < w - 20; x += 60) {
@@ -203,12 +205,16 @@ std::vector<PictureRecipe> recipes() {
       {"LS_Bgipad.png", 768, 1024, 1, 1.4 * kChooserSy, drawBackground},
       squeezed("LS_Building.png", 750, 770, drawBuilding),
       squeezed("LS_Leave1.png", 300, 240, [](Canvas& c) { drawLeafCluster(c, 20, 10, 1, 1); }),
-      squeezed("LS_Leave2.png", 300, 240, [](Canvas& c) { drawLeafCluster(c, c.width() - 20, 10, -1, 2); }),
+      squeezed("LS_Leave2.png", 300, 240,
+               [](Canvas& c) { drawLeafCluster(c, c.width() - 20, 10, -1, 2); }),
       squeezed("LS_Leave3.png", 220, 260, [](Canvas& c) { drawBushPicture(c, kLeaf, 3, false); }),
-      squeezed("LS_Leave4.png", 200, 200, [](Canvas& c) { drawBushPicture(c, kDarkLeaf, 4, false); }),
+      squeezed("LS_Leave4.png", 200, 200,
+               [](Canvas& c) { drawBushPicture(c, kDarkLeaf, 4, false); }),
       squeezed("LS_Leave5.png", 180, 240, [](Canvas& c) { drawBushPicture(c, kGreen, 5, true); }),
-      squeezed("LS_Cloud1.png", 220, 110, [](Canvas& c) { paintCloud(c, c.cx(), c.cy() + 6, 196, 70, 7); }),
-      squeezed("LS_Cloud3.png", 260, 120, [](Canvas& c) { paintCloud(c, c.cx(), c.cy() + 6, 236, 78, 8); }),
+      squeezed("LS_Cloud1.png", 220, 110,
+               [](Canvas& c) { paintCloud(c, c.cx(), c.cy() + 6, 196, 70, 7); }),
+      squeezed("LS_Cloud3.png", 260, 120,
+               [](Canvas& c) { paintCloud(c, c.cx(), c.cy() + 6, 236, 78, 8); }),
       squeezed("LS_Gamlo.png", 100, 160, drawPot),
       squeezed("LS_Flowers.png", 420, 110, drawFlowerBed),
       squeezed("Setting_home-button.png", 90, 106,

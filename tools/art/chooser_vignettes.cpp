@@ -12,9 +12,11 @@
 namespace zrgen::art {
 
 const std::vector<VignetteBox>& vignetteBoxes() {
-  static const std::vector<VignetteBox> boxes = {
-      {144, 535, 220, 230}, {387, 510, 220, 230}, {632, 536, 220, 230},
-      {389, 255, 220, 230}, {621, 260, 220, 230}};
+  static const std::vector<VignetteBox> boxes = {{144, 535, 220, 230},
+                                                 {387, 510, 220, 230},
+                                                 {632, 536, 220, 230},
+                                                 {389, 255, 220, 230},
+                                                 {621, 260, 220, 230}};
   return boxes;
 }
 
@@ -24,7 +26,9 @@ using namespace palette;
 
 constexpr double kInsetX = 13, kInsetTop = 36, kInsetBottom = 13;  // screen units
 
-const VignetteBox& box(int n) { return vignetteBoxes()[n - 1]; }
+const VignetteBox& box(int n) {
+  return vignetteBoxes()[n - 1];
+}
 
 // The window's inner rectangle (below the awning, inside the frame) in the canvas of a
 // picture centred at layer point (x, y).
@@ -128,8 +132,8 @@ GirlLook girl(bool second) {
   return look;
 }
 
-constexpr double kFaceScale = 0.42;   // close-ups
-constexpr double kBodyScale = 0.26;   // standing girls
+constexpr double kFaceScale = 0.42;  // close-ups
+constexpr double kBodyScale = 0.26;  // standing girls
 
 // ---- Vignette 1: the spa. ----
 
@@ -395,8 +399,8 @@ void makeupCompact(Canvas& c) {
 }
 
 void makeupSparkles(Canvas& c) {
-  const double pts[][3] = {{0.12, 0.2, 9}, {0.88, 0.16, 11}, {0.08, 0.7, 7}, {0.93, 0.62, 8},
-                           {0.78, 0.9, 6}};
+  const double pts[][3] = {
+      {0.12, 0.2, 9}, {0.88, 0.16, 11}, {0.08, 0.7, 7}, {0.93, 0.62, 8}, {0.78, 0.9, 6}};
   for (auto& p : pts) paintSparkle(c, c.width() * p[0], c.height() * p[1], p[2], kYellow);
 }
 
@@ -415,7 +419,8 @@ void wardrobeWindow(Canvas& c) {
   });
 }
 
-void standingGirl(Canvas& c, int n, double x, double y, double girlX, bool second, const Color& dress) {
+void standingGirl(Canvas& c, int n, double x, double y, double girlX, bool second,
+                  const Color& dress) {
   const LayerFrame f{x, y, kChooserSy};
   GirlLook look = girl(second);
   look.dress = dress;

@@ -65,11 +65,12 @@ void drawMask(Canvas& c) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-const bool registered = registerPictures("common", {
-    {"Indication_Hand.png", 150, 170, 1, 1, drawHintHand},
-    {"Indication.png", 100, 100, 1, 1, drawRing},
-    {"RoundFadeTransition_Mask.png", 768, 1024, 1, 1, drawMask},
-});
+const bool registered =
+    registerPictures("common", {
+                                   {"Indication_Hand.png", 150, 170, 1, 1, drawHintHand},
+                                   {"Indication.png", 100, 100, 1, 1, drawRing},
+                                   {"RoundFadeTransition_Mask.png", 768, 1024, 1, 1, drawMask},
+                               });
 
 }  // namespace
 }  // namespace zrgen::art

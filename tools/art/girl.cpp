@@ -27,7 +27,9 @@ class Units {
 };
 
 // Line widths follow the face a little, so a tiny face is not all outline.
-double featureWidth(double s, double w) { return w * std::clamp(s, 0.3, 1.4); }
+double featureWidth(double s, double w) {
+  return w * std::clamp(s, 0.3, 1.4);
+}
 
 void facePath(cairo_t* cr) {
   cairo_move_to(cr, 0, L::kTopY);
@@ -305,8 +307,8 @@ void paintFace(Canvas& c, double cx, double cy, double s, const GirlLook& look) 
     if (look.blush) {
       for (double side : {-1.0, 1.0}) {
         ellipse(cr, side * L::kCheekX, L::kCheekY, 18, 11);
-        cairo_pattern_t* p = radialGlow(side * L::kCheekX, L::kCheekY, 18, kBlush,
-                                        withAlpha(kBlush, 0));
+        cairo_pattern_t* p =
+            radialGlow(side * L::kCheekX, L::kCheekY, 18, kBlush, withAlpha(kBlush, 0));
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
@@ -363,8 +365,7 @@ void paintShoulders(Canvas& c, double cx, double cy, double s, const GirlLook& l
   c.stroke(look.trim, featureWidth(s, 6));
 }
 
-void paintStandingGirl(Canvas& c, double cx, double cy, double s, const GirlLook& look,
-                       bool wave) {
+void paintStandingGirl(Canvas& c, double cx, double cy, double s, const GirlLook& look, bool wave) {
   cairo_t* cr = c.cr();
   paintHairBack(c, cx, cy, s, look);
   {

@@ -29,7 +29,7 @@ struct GirlLook {
 
 // Face-unit landmarks, for activities that place things on the face.
 struct FaceLandmarks {
-  static constexpr double kEyeX = 42, kEyeY = 12;     // each eye at (+-kEyeX, kEyeY)
+  static constexpr double kEyeX = 42, kEyeY = 12;  // each eye at (+-kEyeX, kEyeY)
   static constexpr double kMouthY = 66;
   static constexpr double kCheekX = 62, kCheekY = 44;
   static constexpr double kChinY = 106, kTopY = -100;

@@ -9,7 +9,9 @@ namespace {
 
 using palette::kWhite;
 
-void whiteIcon(Canvas& c) { c.fillOutlined(verticalGradient(c.cr(), kWhite, rgb(0xf3ecff))); }
+void whiteIcon(Canvas& c) {
+  c.fillOutlined(verticalGradient(c.cr(), kWhite, rgb(0xf3ecff)));
+}
 
 void slash(Canvas& c, double cx, double cy, double s) {
   cairo_t* cr = c.cr();
@@ -199,8 +201,7 @@ void paintRoundButton(Canvas& c, double cx, double cy, double r, const Color& ba
   if (state == ButtonState::Off) slash(c, cx, cy, r * 1.1);
 }
 
-void paintButtonPicture(Canvas& c, const Color& base, const IconPainter& icon,
-                        ButtonState state) {
+void paintButtonPicture(Canvas& c, const Color& base, const IconPainter& icon, ButtonState state) {
   // Room for the outline and the shadow below the body.
   const double r = (std::min(c.width(), c.height()) / 2 - kLineWeight) / 1.1;
   paintRoundButton(c, c.cx(), c.cy(), r, base, icon, state);

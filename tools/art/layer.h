@@ -11,8 +11,8 @@
 namespace zrgen::art {
 
 struct LayerFrame {
-  double x, y;          // the picture's centre in layer design points (y up)
-  double layerSy = 1;   // the layer's y scale
+  double x, y;         // the picture's centre in layer design points (y up)
+  double layerSy = 1;  // the layer's y scale
 
   // A layer point as a position in the picture's canvas (screen units, y down).
   Pt at(const Canvas& c, double px, double py) const {

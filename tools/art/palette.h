@@ -18,9 +18,15 @@ constexpr Color mix(const Color& x, const Color& y, double t) {
   return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
           x.a + (y.a - x.a) * t};
 }
-constexpr Color lighten(const Color& c, double t) { return mix(c, {1, 1, 1, c.a}, t); }
-constexpr Color darken(const Color& c, double t) { return mix(c, {0, 0, 0, c.a}, t); }
-constexpr Color withAlpha(const Color& c, double a) { return {c.r, c.g, c.b, a}; }
+constexpr Color lighten(const Color& c, double t) {
+  return mix(c, {1, 1, 1, c.a}, t);
+}
+constexpr Color darken(const Color& c, double t) {
+  return mix(c, {0, 0, 0, c.a}, t);
+}
+constexpr Color withAlpha(const Color& c, double a) {
+  return {c.r, c.g, c.b, a};
+}
 
 inline void setSource(cairo_t* cr, const Color& c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);

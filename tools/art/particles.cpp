@@ -93,17 +93,18 @@ void confetti(Canvas& c) {
   c.fill(kWhite);
 }
 
-const bool registered = registerPictures("particles", {
-    {"Particle_Dot.png", 16, 16, 1, 1, softDot},
-    {"Particle_Snow.png", 32, 32, 1, 1, snowflake},
-    {"Particle_Star.png", 64, 64, 1, 1, starPicture},
-    {"Particle_Sparkle.png", 64, 64, 1, 1, sparklePicture},
-    {"Particle_Bubble.png", 48, 48, 1, 1, bubble},
-    {"Particle_Drop.png", 24, 32, 1, 1, waterDrop},
-    {"Particle_Puff.png", 64, 64, 1, 1, puff},
-    {"Particle_Hair.png", 24, 24, 1, 1, hairPiece},
-    {"Particle_Confetti.png", 24, 16, 1, 1, confetti},
-});
+const bool registered =
+    registerPictures("particles", {
+                                      {"Particle_Dot.png", 16, 16, 1, 1, softDot},
+                                      {"Particle_Snow.png", 32, 32, 1, 1, snowflake},
+                                      {"Particle_Star.png", 64, 64, 1, 1, starPicture},
+                                      {"Particle_Sparkle.png", 64, 64, 1, 1, sparklePicture},
+                                      {"Particle_Bubble.png", 48, 48, 1, 1, bubble},
+                                      {"Particle_Drop.png", 24, 32, 1, 1, waterDrop},
+                                      {"Particle_Puff.png", 64, 64, 1, 1, puff},
+                                      {"Particle_Hair.png", 24, 24, 1, 1, hairPiece},
+                                      {"Particle_Confetti.png", 24, 16, 1, 1, confetti},
+                                  });
 
 }  // namespace
 }  // namespace zrgen::art

@@ -15,8 +15,9 @@ constexpr int kButton = 84;
 
 PictureRecipe button(std::string name, Color base, IconPainter icon,
                      ButtonState state = ButtonState::On) {
-  return {std::move(name), kButton, kButton, 1, 1,
-          [base, icon, state](Canvas& c) { paintButtonPicture(c, base, icon, state); }};
+  return {std::move(name), kButton, kButton, 1, 1, [base, icon, state](Canvas& c) {
+            paintButtonPicture(c, base, icon, state);
+          }};
 }
 
 IconPainter arrow(int dir) {

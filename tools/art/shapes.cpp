@@ -66,12 +66,10 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
   cairo_move_to(cr, cx, cy + 0.42 * s);
   cairo_curve_to(cr, cx - 0.15 * s, cy + 0.28 * s, cx - 0.5 * s, cy + 0.05 * s, cx - 0.5 * s,
                  cy - 0.18 * s);
-  cairo_curve_to(cr, cx - 0.5 * s, cy - 0.42 * s, cx - 0.12 * s, cy - 0.5 * s, cx,
-                 cy - 0.25 * s);
+  cairo_curve_to(cr, cx - 0.5 * s, cy - 0.42 * s, cx - 0.12 * s, cy - 0.5 * s, cx, cy - 0.25 * s);
   cairo_curve_to(cr, cx + 0.12 * s, cy - 0.5 * s, cx + 0.5 * s, cy - 0.42 * s, cx + 0.5 * s,
                  cy - 0.18 * s);
-  cairo_curve_to(cr, cx + 0.5 * s, cy + 0.05 * s, cx + 0.15 * s, cy + 0.28 * s, cx,
-                 cy + 0.42 * s);
+  cairo_curve_to(cr, cx + 0.5 * s, cy + 0.05 * s, cx + 0.15 * s, cy + 0.28 * s, cx, cy + 0.42 * s);
   cairo_close_path(cr);
 }
 
@@ -96,8 +94,8 @@ void leaf(cairo_t* cr, double x, double y, double length, double width, double a
   cairo_restore(cr);
 }
 
-void hill(cairo_t* cr, double x0, double x1, double baseY, double topY, double bumps,
-          double phase, double bottomY) {
+void hill(cairo_t* cr, double x0, double x1, double baseY, double topY, double bumps, double phase,
+          double bottomY) {
   cairo_new_sub_path(cr);
   const int steps = 96;
   for (int i = 0; i <= steps; ++i) {

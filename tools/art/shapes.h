@@ -9,7 +9,9 @@
 namespace zrgen::art {
 
 inline constexpr double kPi = 3.14159265358979323846;
-inline double rad(double deg) { return deg * kPi / 180.0; }
+inline double rad(double deg) {
+  return deg * kPi / 180.0;
+}
 
 struct Pt {
   double x = 0, y = 0;
@@ -19,7 +21,7 @@ struct Pt {
 class Scatter {
  public:
   explicit Scatter(uint32_t seed) : s_(seed * 2654435761u + 1u) {}
-  double unit();                                  // [0, 1)
+  double unit();  // [0, 1)
   double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
  private:
@@ -40,8 +42,8 @@ void drop(cairo_t* cr, double cx, double cy, double r);
 // A leaf from its stem end, pointing along angleDeg (0 = right, clockwise on screen).
 void leaf(cairo_t* cr, double x, double y, double length, double width, double angleDeg);
 // Wavy top edge closed at the bottom: hills, water, grass.
-void hill(cairo_t* cr, double x0, double x1, double baseY, double topY, double bumps,
-          double phase, double bottomY);
+void hill(cairo_t* cr, double x0, double x1, double baseY, double topY, double bumps, double phase,
+          double bottomY);
 
 // Painters.
 void paintCloud(Canvas& c, double cx, double cy, double w, double h, uint32_t seed);

@@ -16,7 +16,9 @@ namespace zrgen::art::spa {
 
 inline constexpr double kLayerSy = 0.8;
 // The screen row (y down) where face point y shows.
-constexpr double rowOf(double faceY) { return 1024 - (kLayerSy * faceY + 52.4); }
+constexpr double rowOf(double faceY) {
+  return 1024 - (kLayerSy * faceY + 52.4);
+}
 
 // The face: the girl's face outline at this centre and size, in screen coordinates.
 inline constexpr double kFaceCx = 384, kFaceCy = 481.5, kFaceS = 1.675;

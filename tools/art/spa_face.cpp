@@ -30,7 +30,9 @@ cairo_pattern_t* skinPattern() {
   return p;
 }
 
-void facePath(cairo_t* cr, double inset) { faceOutline(cr, kFaceCx, kFaceCy, kFaceS * inset); }
+void facePath(cairo_t* cr, double inset) {
+  faceOutline(cr, kFaceCx, kFaceCy, kFaceS * inset);
+}
 
 void eyeOpenings(cairo_t* cr, double grow) {
   for (double x : kEyeX) ellipse(cr, x, kEyeY, kEyeRx + grow, kEyeRy + grow);
@@ -91,8 +93,8 @@ void paintFacePicture(Canvas& c) {
     cairo_pattern_destroy(p);
   }
   cairo_move_to(cr, spa::kFaceCx - 9, spa::kNoseY - 4);
-  cairo_curve_to(cr, spa::kFaceCx - 3, spa::kNoseY + 6, spa::kFaceCx + 5, spa::kNoseY + 6, spa::kFaceCx + 11,
-                 spa::kNoseY - 2);
+  cairo_curve_to(cr, spa::kFaceCx - 3, spa::kNoseY + 6, spa::kFaceCx + 5, spa::kNoseY + 6,
+                 spa::kFaceCx + 11, spa::kNoseY - 2);
   c.stroke(darken(kSkinShade, 0.2), 4);
   GirlLook look;
   paintMouth(c, spa::kFaceCx, spa::kMouthY, spa::kFaceS, look);
@@ -122,7 +124,8 @@ void paintRedEye(Canvas& c, double x) {
   ellipse(cr, x, kEyeY, spa::kEyeRx + 3, spa::kEyeRy + 3);
   cairo_clip(cr);
   ellipse(cr, x, kEyeY, spa::kEyeRx + 3, spa::kEyeRy + 3);
-  cairo_pattern_t* p = radialGlow(x, kEyeY, spa::kEyeRx + 3, rgb(0xff9aa8, 0.05), rgb(0xf0607a, 0.45));
+  cairo_pattern_t* p =
+      radialGlow(x, kEyeY, spa::kEyeRx + 3, rgb(0xff9aa8, 0.05), rgb(0xf0607a, 0.45));
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
@@ -130,7 +133,8 @@ void paintRedEye(Canvas& c, double x) {
     for (int i = 0; i < 3; ++i) {
       const double y0 = kEyeY - 10 + 10 * i;
       cairo_move_to(cr, x + side * (spa::kEyeRx + 2), y0);
-      cairo_curve_to(cr, x + side * 36, y0 + 4 - 3 * i, x + side * 32, y0 - 5 + 2 * i, x + side * 25, y0 + 2 - i);
+      cairo_curve_to(cr, x + side * 36, y0 + 4 - 3 * i, x + side * 32, y0 - 5 + 2 * i,
+                     x + side * 25, y0 + 2 - i);
     }
     c.stroke(rgb(0xe0405a, 0.75), 1.8);
   }
@@ -169,7 +173,8 @@ void paintLashes(Canvas& c) {
     c.stroke(kOutline, 6);
     for (int k = 0; k < 3; ++k) {
       const double a = rad(-18 - 16 * k);
-      const double x0 = x + side * (spa::kEyeRx + 1) * std::cos(a), y0 = kEyeY + (spa::kEyeRy + 1) * std::sin(a);
+      const double x0 = x + side * (spa::kEyeRx + 1) * std::cos(a),
+                   y0 = kEyeY + (spa::kEyeRy + 1) * std::sin(a);
       cairo_move_to(cr, x0, y0);
       cairo_line_to(cr, x0 + side * (13 - 2 * k), y0 - 9 - 2 * k);
     }
@@ -188,7 +193,8 @@ void paintClosedEyes(Canvas& c) {
     cairo_fill(cr);
     cairo_pattern_destroy(skin);
     ellipse(cr, x, kEyeY - 4, spa::kEyeRx, spa::kEyeRy - 6);
-    cairo_pattern_t* shade = radialGlow(x, kEyeY - 8, spa::kEyeRx, withAlpha(kSkinShade, 0.0), withAlpha(kSkinShade, 0.45));
+    cairo_pattern_t* shade = radialGlow(x, kEyeY - 8, spa::kEyeRx, withAlpha(kSkinShade, 0.0),
+                                        withAlpha(kSkinShade, 0.45));
     cairo_set_source(cr, shade);
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
@@ -197,7 +203,8 @@ void paintClosedEyes(Canvas& c) {
     c.stroke(kOutline, 5);
     for (int k = 0; k < 3; ++k) {
       const double t = 0.25 + 0.22 * k;
-      const double lx = x + side * (spa::kEyeRx - 2) * (1 - t) * 1.1 - side * 4, ly = kEyeY + 8 + 10 * t;
+      const double lx = x + side * (spa::kEyeRx - 2) * (1 - t) * 1.1 - side * 4,
+                   ly = kEyeY + 8 + 10 * t;
       cairo_move_to(cr, lx, ly);
       cairo_line_to(cr, lx + side * 6, ly + 9);
     }
@@ -237,7 +244,9 @@ void paintStrayHair(Canvas& c, double x, double y, int k, int side) {
 
 // --- The towel --------------------------------------------------------------------------
 
-double towelEdge(double x) { return 326 + 0.0035 * (x - 384) * (x - 384); }
+double towelEdge(double x) {
+  return 326 + 0.0035 * (x - 384) * (x - 384);
+}
 
 void paintTowel(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -283,8 +292,8 @@ void onSkin(Canvas& c, const std::function<void()>& paint) {
   cairo_restore(cr);
 }
 
-void blotches(Canvas& c, uint32_t seed, int n, double x0, double x1, double y0, double y1, double r0,
-              double r1, const Color& colour) {
+void blotches(Canvas& c, uint32_t seed, int n, double x0, double x1, double y0, double y1,
+              double r0, double r1, const Color& colour) {
   Scatter s(seed);
   for (int i = 0; i < n; ++i) {
     const double x = s.range(x0, x1), y = s.range(y0, y1), r = s.range(r0, r1);
@@ -296,7 +305,8 @@ void blotches(Canvas& c, uint32_t seed, int n, double x0, double x1, double y0, 
   }
 }
 
-void dots(Canvas& c, uint32_t seed, int n, double x0, double x1, double y0, double y1, double r, const Color& colour) {
+void dots(Canvas& c, uint32_t seed, int n, double x0, double x1, double y0, double y1, double r,
+          const Color& colour) {
   Scatter s(seed);
   for (int i = 0; i < n; ++i) {
     circle(c.cr(), s.range(x0, x1), s.range(y0, y1), r * s.range(0.6, 1.2));
@@ -316,7 +326,9 @@ void paintScrubDirt(Canvas& c, int n) {
   });
 }
 
-void paintNoseDirt(Canvas& c) { dots(c, 41, 26, 360, 410, 500, 532, 2.2, rgb(0x3a2a26, 0.8)); }
+void paintNoseDirt(Canvas& c) {
+  dots(c, 41, 26, 360, 410, 500, 532, 2.2, rgb(0x3a2a26, 0.8));
+}
 
 void paintDarkCircles(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -372,7 +384,8 @@ void paintFoam(Canvas& c) {
   Scatter s(61);
   for (int i = 0; i < 16; ++i) {
     const double a = s.range(0, 2 * kPi), d = s.range(0, 0.85);
-    const double x = w / 2 + std::cos(a) * d * (w / 2 - 18), y = h / 2 + std::sin(a) * d * (h / 2 - 16);
+    const double x = w / 2 + std::cos(a) * d * (w / 2 - 18),
+                 y = h / 2 + std::sin(a) * d * (h / 2 - 16);
     const double r = s.range(7, 15);
     circle(cr, x, y, r);
     c.fill(rgb(0xffffff, 0.95));
@@ -387,7 +400,8 @@ void paintDrop(Canvas& c) {
   cairo_t* cr = c.cr();
   const double r = c.width() * 0.36;
   drop(cr, c.cx(), c.height() - r - 3, r);
-  cairo_pattern_t* p = radialGlow(c.cx() - r * 0.3, c.height() - r - 6, r * 1.6, rgb(0xffffff, 0.95), rgb(0x7fd0f5, 0.85));
+  cairo_pattern_t* p = radialGlow(c.cx() - r * 0.3, c.height() - r - 6, r * 1.6,
+                                  rgb(0xffffff, 0.95), rgb(0x7fd0f5, 0.85));
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
@@ -482,7 +496,8 @@ void paintNoseStrip(Canvas& c) {
 // shower's spray column. Neither is seen on screen.
 void paintEraser(Canvas& c) {
   cairo_t* cr = c.cr();
-  cairo_pattern_t* p = cairo_pattern_create_radial(c.cx(), c.cy(), 0, c.cx(), c.cy(), c.width() / 2);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(c.cx(), c.cy(), 0, c.cx(), c.cy(), c.width() / 2);
   addStop(p, 0, kWhite);
   addStop(p, 0.8, kWhite);
   addStop(p, 1, withAlpha(kWhite, 0));
@@ -502,12 +517,17 @@ std::vector<PictureRecipe> recipes() {
   using spa::onFace;
   std::vector<PictureRecipe> out = {
       onFace("SpaV_Character_Back.png", 720, 980, 383, 439, paintFacePicture),
-      onFace("SpaV_EyeLeft_Back.png", 100, 90, 293, 625, [](Canvas& c) { paintEyeWhite(c, kEyeX[0]); }),
-      onFace("SpaV_EyeRight_Back.png", 100, 90, 475, 625, [](Canvas& c) { paintEyeWhite(c, kEyeX[1]); }),
-      onFace("SpaV_RedLeft_Color.png", 100, 90, 293, 625, [](Canvas& c) { paintRedEye(c, kEyeX[0]); }),
-      onFace("SpaV_RedRight_Color.png", 100, 90, 475, 625, [](Canvas& c) { paintRedEye(c, kEyeX[1]); }),
+      onFace("SpaV_EyeLeft_Back.png", 100, 90, 293, 625,
+             [](Canvas& c) { paintEyeWhite(c, kEyeX[0]); }),
+      onFace("SpaV_EyeRight_Back.png", 100, 90, 475, 625,
+             [](Canvas& c) { paintEyeWhite(c, kEyeX[1]); }),
+      onFace("SpaV_RedLeft_Color.png", 100, 90, 293, 625,
+             [](Canvas& c) { paintRedEye(c, kEyeX[0]); }),
+      onFace("SpaV_RedRight_Color.png", 100, 90, 475, 625,
+             [](Canvas& c) { paintRedEye(c, kEyeX[1]); }),
       onFace("SpaV_EyeLeftball.png", 56, 64, 295, 625, [](Canvas& c) { paintEyeBall(c, 295); }),
-      onFace("SpaV_EyeRightball.png", 56, 64, 475, 625, [](Canvas& c) { paintEyeBall(c, kEyeX[1]); }),
+      onFace("SpaV_EyeRightball.png", 56, 64, 475, 625,
+             [](Canvas& c) { paintEyeBall(c, kEyeX[1]); }),
       onFace("SpaV_Eyelash.png", 380, 150, 384, 637, paintLashes),
       onFace("SpaV_Closed_Eyes.png", 380, 170, 384, 646, paintClosedEyes),
       onFace("SpaV_Eyebrow.png", 380, 60, 385, 681, paintEyebrows),
@@ -521,8 +541,10 @@ std::vector<PictureRecipe> recipes() {
       onFace("SpaV_Move_Mask_1.png", 360, 440, 380, 595, [](Canvas& c) { paintMask(c, kSky); }),
       onFace("SpaV_Move5_Mask_2.png", 360, 440, 380, 595, [](Canvas& c) { paintMask(c, kOrange); }),
       onFace("SpaV_Move6_Mask_3.png", 360, 440, 380, 600, [](Canvas& c) { paintMask(c, kYellow); }),
-      onFace("SpaV_Use4_Left_Obje.png", 130, 100, 295, 592, [](Canvas& c) { paintPlacedPatch(c, kEyeX[0]); }),
-      onFace("SpaV_Use4_Right_Obj.png", 130, 100, 475, 592, [](Canvas& c) { paintPlacedPatch(c, kEyeX[1]); }),
+      onFace("SpaV_Use4_Left_Obje.png", 130, 100, 295, 592,
+             [](Canvas& c) { paintPlacedPatch(c, kEyeX[0]); }),
+      onFace("SpaV_Use4_Right_Obj.png", 130, 100, 475, 592,
+             [](Canvas& c) { paintPlacedPatch(c, kEyeX[1]); }),
       // Pictures the game also rotates, scales or shows outside the face layer: drawn in
       // their own space, squeezed like the face where that is where they mostly show.
       {"SpaV_Move_Soap_Foam.png", 130, 110, 1, spa::kLayerSy, paintFoam},
@@ -538,7 +560,8 @@ std::vector<PictureRecipe> recipes() {
   const double leftHairs[5][2] = {{338, 679}, {315, 690}, {288, 693}, {265, 692}, {246, 685}};
   const double rightHairs[5][2] = {{441, 687}, {468, 695}, {499, 698}, {524, 688}, {536, 676}};
   for (int k = 0; k < 5; ++k) {
-    const double lx = leftHairs[k][0], ly = leftHairs[k][1], rx = rightHairs[k][0], ry = rightHairs[k][1];
+    const double lx = leftHairs[k][0], ly = leftHairs[k][1], rx = rightHairs[k][0],
+                 ry = rightHairs[k][1];
     out.push_back(onFace("SpaV_EyeBrow_Left" + std::to_string(k + 1) + ".png", 26, 36, lx, ly,
                          [lx, ly, k](Canvas& c) { paintStrayHair(c, lx, rowOf(ly), k, 0); }));
     out.push_back(onFace("SpaV_EyeBrow_Right" + std::to_string(k + 1) + ".png", 26, 36, rx, ry,

@@ -11,7 +11,9 @@ namespace {
 
 using namespace palette;
 
-constexpr double row(double designY) { return 1024 - designY; }
+constexpr double row(double designY) {
+  return 1024 - designY;
+}
 
 void candle(Canvas& c, double x, double bottom, double h) {
   cairo_t* cr = c.cr();
@@ -133,17 +135,22 @@ void drawPanelBase(Canvas& c) {
 void drawArrow(Canvas& c, int dir, bool selected) {
   const Color base = selected ? kButtonOn : kButtonArrow;
   if (selected) paintSoftGlow(c, c.cx(), c.cy(), c.width() / 2, withAlpha(kYellow, 0.8));
-  paintButtonPicture(c, base, [dir](Canvas& cv, double x, double y, double s) { iconArrow(cv, x, y, s, dir); });
+  paintButtonPicture(
+      c, base, [dir](Canvas& cv, double x, double y, double s) { iconArrow(cv, x, y, s, dir); });
 }
 
-const bool registered = registerPictures("spa_room", {
-    {"SpaV_Background_i-pad.png", 768, 1024, 1, 1, drawBackground},
-    {"SpaView_Panel_Base2.png", 768, 304, 1, 1, drawPanelBase},
-    {"SpaView_Left_Arrow.png", 84, 84, 1, 1, [](Canvas& c) { drawArrow(c, -1, false); }},
-    {"SpaView_Left_Arrow_Selected.png", 84, 84, 1, 1, [](Canvas& c) { drawArrow(c, -1, true); }},
-    {"SpaView_Right_Arrow.png", 84, 84, 1, 1, [](Canvas& c) { drawArrow(c, 1, false); }},
-    {"SpaView_Right_Arrow_Selected.png", 84, 84, 1, 1, [](Canvas& c) { drawArrow(c, 1, true); }},
-});
+const bool registered = registerPictures(
+    "spa_room",
+    {
+        {"SpaV_Background_i-pad.png", 768, 1024, 1, 1, drawBackground},
+        {"SpaView_Panel_Base2.png", 768, 304, 1, 1, drawPanelBase},
+        {"SpaView_Left_Arrow.png", 84, 84, 1, 1, [](Canvas& c) { drawArrow(c, -1, false); }},
+        {"SpaView_Left_Arrow_Selected.png", 84, 84, 1, 1,
+         [](Canvas& c) { drawArrow(c, -1, true); }},
+        {"SpaView_Right_Arrow.png", 84, 84, 1, 1, [](Canvas& c) { drawArrow(c, 1, false); }},
+        {"SpaView_Right_Arrow_Selected.png", 84, 84, 1, 1,
+         [](Canvas& c) { drawArrow(c, 1, true); }},
+    });
 
 }  // namespace
 }  // namespace zrgen::art

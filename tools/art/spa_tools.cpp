@@ -23,7 +23,8 @@ void shadow(Canvas& c, double cx, double cy, double rx, double ry) {
 }
 
 // A round jar with a coloured top showing, centred low in its picture.
-void jar(Canvas& c, double cx, double bottom, double w, double h, const Color& body, const Color& top) {
+void jar(Canvas& c, double cx, double bottom, double w, double h, const Color& body,
+         const Color& top) {
   cairo_t* cr = c.cr();
   shadow(c, cx, bottom - 4, w * 0.55, 8);
   roundedRect(cr, cx - w / 2, bottom - h, w, h, 14);
@@ -47,7 +48,8 @@ void stick(Canvas& c, double x0, double y0, double x1, double y1, double w, cons
 }
 
 // A brush whose bristle tip is at (tx, ty), its handle running towards (hx, hy).
-void brush(Canvas& c, double tx, double ty, double hx, double hy, const Color& bristles, double width) {
+void brush(Canvas& c, double tx, double ty, double hx, double hy, const Color& bristles,
+           double width) {
   cairo_t* cr = c.cr();
   const double a = std::atan2(hy - ty, hx - tx), len = std::hypot(hx - tx, hy - ty);
   cairo_save(cr);
@@ -182,7 +184,9 @@ void maskPot(Canvas& c, int mask, int part) {
   if (part == 3) brush(c, c.cx() + 6, c.height() - 76, 26, 8, colour, 30);
 }
 
-void brushInHand(Canvas& c, int mask) { brush(c, 30, 115, 192, 165, kMaskColours[mask], 52); }
+void brushInHand(Canvas& c, int mask) {
+  brush(c, 30, 115, 192, 165, kMaskColours[mask], 52);
+}
 
 // --- Pimples ------------------------------------------------------------------------------
 
@@ -281,7 +285,8 @@ void tweezers(Canvas& c, double tx, double ty, double hx, double hy, bool open) 
   c.fillOutlined(kSilver);
 }
 
-// --- Cucumbers, steamer, nose strips, powder -------------------------------------------------------
+// --- Cucumbers, steamer, nose strips, powder
+// -------------------------------------------------------
 
 void plate(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -360,7 +365,9 @@ void stripInBox(Canvas& c) {
   cairo_restore(cr);
 }
 
-void powderJar(Canvas& c) { jar(c, c.cx() - 10, c.height() - 8, 90, 60, kRose, rgb(0xffe2cc)); }
+void powderJar(Canvas& c) {
+  jar(c, c.cx() - 10, c.height() - 8, 90, 60, kRose, rgb(0xffe2cc));
+}
 
 void puff(Canvas& c) {
   ellipse(c.cr(), c.width() - 34, c.height() - 70, 24, 12);
@@ -396,17 +403,22 @@ std::vector<PictureRecipe> recipes() {
       {"SpaV_Move5_Brush_in_Use.png", 200, 200, 1, 1, [](Canvas& c) { brushInHand(c, 1); }},
       {"SpaV_Move6_Brush_in_Use.png", 200, 200, 1, 1, [](Canvas& c) { brushInHand(c, 2); }},
       {"SpaV_Tool3_Pimple_Remover.png", 150, 100, 1, 1, panelRemover},
-      {"SpaV_Move3_Pimple_Remover.png", 60, 240, 1, 1, [](Canvas& c) { removerTool(c, 10, 24, 50, 236); }},
+      {"SpaV_Move3_Pimple_Remover.png", 60, 240, 1, 1,
+       [](Canvas& c) { removerTool(c, 10, 24, 50, 236); }},
       {"SpaV_Tool3_BottleBud1.png", 110, 150, 1, 1, budJar},
       {"SpaV_Tool3_BottleBud2.png", 110, 150, 1, 1, budSticking},
       {"SpaV_Move3_Bud.png", 60, 220, 1, 1, budInHand},
       {"SpaV_Tool4_EyeObj1.png", 150, 110, 1, 1, patchTray},
       {"SpaV_Tool4_EyeObj2.png", 150, 110, 1, 1, trayHearts},
       {"SpaV_Tool4_EyeObj3.png", 150, 110, 1, 1, [](Canvas& c) { patch(c, c.cx(), c.cy()); }},
-      {"SpaV_Tool4_EyeObj4.png", 150, 110, 1, 1, [](Canvas& c) { patch(c, c.cx() + 14, c.cy() + 14); }},
-      {"SpaV_Tool4_Twizzers.png", 150, 60, 1, 1, [](Canvas& c) { tweezers(c, 14, 38, 136, 26, false); }},
-      {"SpaV_Move4_Twizzers_open.png", 200, 220, 1, 1, [](Canvas& c) { tweezers(c, 70, 20, 190, 150, true); }},
-      {"SpaV_Move4_Twizzers_closed.png", 200, 220, 1, 1, [](Canvas& c) { tweezers(c, 70, 20, 190, 150, false); }},
+      {"SpaV_Tool4_EyeObj4.png", 150, 110, 1, 1,
+       [](Canvas& c) { patch(c, c.cx() + 14, c.cy() + 14); }},
+      {"SpaV_Tool4_Twizzers.png", 150, 60, 1, 1,
+       [](Canvas& c) { tweezers(c, 14, 38, 136, 26, false); }},
+      {"SpaV_Move4_Twizzers_open.png", 200, 220, 1, 1,
+       [](Canvas& c) { tweezers(c, 70, 20, 190, 150, true); }},
+      {"SpaV_Move4_Twizzers_closed.png", 200, 220, 1, 1,
+       [](Canvas& c) { tweezers(c, 70, 20, 190, 150, false); }},
       {"SpaV_Tool3_Cucumbr1.png", 160, 100, 1, 1, plate},
       {"SpaV_Tool3_Cucumbr2.png", 160, 100, 1, 1, halfCucumber},
       {"SpaV_Tool3_Cucumbr3.png", 70, 70, 1, 1, slice},
@@ -418,14 +430,18 @@ std::vector<PictureRecipe> recipes() {
       {"SpaV_Tool5_BoxM3.png", 150, 110, 1, 1, stripInBox},
       {"SpaV_Tool6_BottleBrush1.png", 130, 170, 1, 1, powderJar},
       {"SpaV_Tool6_BottleBrush2.png", 130, 170, 1, 1, puff},
-      {"SpaV_Tool6_BottleBrush3.png", 130, 170, 1, 1, [](Canvas& c) { powderBrush(c, 42, 30, 70, 120, 26); }},
-      {"SpaV_Move6_Brush.png", 100, 240, 1, 1, [](Canvas& c) { powderBrush(c, 50, 12, 50, 232, 40); }},
+      {"SpaV_Tool6_BottleBrush3.png", 130, 170, 1, 1,
+       [](Canvas& c) { powderBrush(c, 42, 30, 70, 120, 26); }},
+      {"SpaV_Move6_Brush.png", 100, 240, 1, 1,
+       [](Canvas& c) { powderBrush(c, 50, 12, 50, 232, 40); }},
   };
-  const char* stems[3] = {"SpaV_Tool_Scrub_Mask%d.png", "SpaV_Tool5_Mask%d.png", "SpaV_Tool6_MaskC%d.png"};
+  const char* stems[3] = {"SpaV_Tool_Scrub_Mask%d.png", "SpaV_Tool5_Mask%d.png",
+                          "SpaV_Tool6_MaskC%d.png"};
   for (int m = 0; m < 3; ++m) {
     const auto names = numbered(stems[m], 1, 3);
     for (int part = 1; part <= 3; ++part)
-      out.push_back({names[part - 1], 130, 140, 1, 1, [m, part](Canvas& c) { maskPot(c, m, part); }});
+      out.push_back(
+          {names[part - 1], 130, 140, 1, 1, [m, part](Canvas& c) { maskPot(c, m, part); }});
   }
   return out;
 }

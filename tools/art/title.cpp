@@ -14,7 +14,9 @@ namespace {
 using namespace palette;
 
 // Picture rows of the full-screen backgrounds: design y is up, rows are down.
-constexpr double row(double designY) { return 1024 - designY; }
+constexpr double row(double designY) {
+  return 1024 - designY;
+}
 
 void drawSky(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -61,8 +63,8 @@ void scatterFlowers(Canvas& c, double y0, double y1, int n, uint32_t seed) {
 void drawFront(Canvas& c) {
   cairo_t* cr = c.cr();
   // Trees on the far bank, then the banks around the lake, then the near meadow.
-  const double trees[][3] = {{30, 555, 150}, {100, 545, 120}, {640, 548, 130}, {720, 560, 160},
-                             {560, 552, 100}};
+  const double trees[][3] = {
+      {30, 555, 150}, {100, 545, 120}, {640, 548, 130}, {720, 560, 160}, {560, 552, 100}};
   for (auto& t : trees) paintRoundTree(c, t[0], t[1], t[2], t[2] > 125 ? kLeaf : kGreen);
   hill(cr, -20, 790, row(480), row(500), 1.3, 0.35, 1024);
   c.fillOutlined(verticalGradient(cr, rgb(0x8ddc7a), rgb(0x6cc765)));
@@ -240,8 +242,12 @@ void drawTitle(Canvas& c) {
   paintSparkle(c, c.width() - 70, c.height() - 30, 12, kYellow);
 }
 
-void drawMusicButton(Canvas& c, ButtonState state) { paintButtonPicture(c, kButtonOn, iconMusic, state); }
-void drawMicButton(Canvas& c, ButtonState state) { paintButtonPicture(c, kButtonOn, iconMic, state); }
+void drawMusicButton(Canvas& c, ButtonState state) {
+  paintButtonPicture(c, kButtonOn, iconMusic, state);
+}
+void drawMicButton(Canvas& c, ButtonState state) {
+  paintButtonPicture(c, kButtonOn, iconMic, state);
+}
 
 void drawPlayButton(Canvas& c) {
   paintButtonPicture(c, kButtonPlay, [](Canvas& cv, double x, double y, double s) {
@@ -268,10 +274,14 @@ std::vector<PictureRecipe> recipes() {
       {"MainScreen_Char_Girl2_1.png", 330, 640, 0.97, 0.77,
        [](Canvas& c) { drawGirl(c, friendGirl(Eyes::Closed), 150, false); }},
       {"MainScreen_Title_13.png", 600, 220, 1, 1, drawTitle},
-      {"MainScreen_BTN_SOundon.png", 120, 120, 1, 1, [](Canvas& c) { drawMusicButton(c, ButtonState::On); }},
-      {"MainScreen_BTN_SOundoff.png", 120, 120, 1, 1, [](Canvas& c) { drawMusicButton(c, ButtonState::Off); }},
-      {"MainScreen_BTN_Micon.png", 120, 120, 1, 1, [](Canvas& c) { drawMicButton(c, ButtonState::On); }},
-      {"MainScreen_BTN_Micoff.png", 120, 120, 1, 1, [](Canvas& c) { drawMicButton(c, ButtonState::Off); }},
+      {"MainScreen_BTN_SOundon.png", 120, 120, 1, 1,
+       [](Canvas& c) { drawMusicButton(c, ButtonState::On); }},
+      {"MainScreen_BTN_SOundoff.png", 120, 120, 1, 1,
+       [](Canvas& c) { drawMusicButton(c, ButtonState::Off); }},
+      {"MainScreen_BTN_Micon.png", 120, 120, 1, 1,
+       [](Canvas& c) { drawMicButton(c, ButtonState::On); }},
+      {"MainScreen_BTN_Micoff.png", 120, 120, 1, 1,
+       [](Canvas& c) { drawMicButton(c, ButtonState::Off); }},
       {"MainScreen_BTN_Play.png", 190, 190, 1, 1, drawPlayButton},
   };
   const auto frames = numbered("MainScreen_WaterAnimation_%d.png", 1, 5);

@@ -86,8 +86,8 @@ bool encodeMp3(const Paths& p, const snd::Wave& wave, int kbps, const std::strin
   const std::string wav = p.scratch(name, ".wav"), mp3 = p.scratch(name, ".mp3");
   std::vector<uint8_t> bytes = snd::encodeWav(wave);
   bool ok = zr::writeFileAtomic(wav, bytes.data(), bytes.size(), err) &&
-            runProgram({"lame", "--quiet", "--noreplaygain", "-m", "m", "-b",
-                        std::to_string(kbps), wav, mp3},
+            runProgram({"lame", "--quiet", "--noreplaygain", "-m", "m", "-b", std::to_string(kbps),
+                        wav, mp3},
                        err);
   std::error_code ec;
   if (ok) {
@@ -125,7 +125,8 @@ struct Plan {
 
 class Planner {
  public:
-  Planner(const Options& o, Plan& plan) : o_(o), plan_(plan), paths_{o.outDir, o.outDir + "/.work"} {}
+  Planner(const Options& o, Plan& plan)
+      : o_(o), plan_(plan), paths_{o.outDir, o.outDir + "/.work"} {}
 
   bool voices(std::string* error) {
     std::vector<snd::VoiceLine> lines;
@@ -210,7 +211,8 @@ void removeDropped(const std::string& outDir, const std::vector<ManifestEntry>& 
   for (auto& e : before) {
     if (keep.count(e.file) || e.file.find('/') != std::string::npos) continue;
     std::error_code ec;
-    if (fs::remove(outDir + "/" + e.file, ec)) std::printf("assetgen: removed %s\n", e.file.c_str());
+    if (fs::remove(outDir + "/" + e.file, ec))
+      std::printf("assetgen: removed %s\n", e.file.c_str());
   }
 }
 
@@ -239,7 +241,8 @@ int generate(const Options& o) {
   std::error_code ec;
   fs::create_directories(o.outDir + "/.work", ec);
   if (ec) {
-    std::fprintf(stderr, "assetgen: cannot create %s: %s\n", o.outDir.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "assetgen: cannot create %s: %s\n", o.outDir.c_str(),
+                 ec.message().c_str());
     return 1;
   }
   const int jobs = o.jobs > 0 ? o.jobs : availableCpus();
@@ -254,7 +257,8 @@ int generate(const Options& o) {
   if (!o.kinds.empty()) return 0;
   removeDropped(o.outDir, entries);
   const std::string manifest = formatManifest(entries);
-  if (!zr::writeFileAtomic(o.outDir + "/" + kManifestFile, manifest.data(), manifest.size(), &error)) {
+  if (!zr::writeFileAtomic(o.outDir + "/" + kManifestFile, manifest.data(), manifest.size(),
+                           &error)) {
     std::fprintf(stderr, "assetgen: manifest: %s\n", error.c_str());
     return 1;
   }

@@ -10,8 +10,7 @@ std::string formatManifest(const std::vector<ManifestEntry>& entries) {
   return out;
 }
 
-bool parseManifest(const std::string& text, std::vector<ManifestEntry>& out,
-                   std::string* error) {
+bool parseManifest(const std::string& text, std::vector<ManifestEntry>& out, std::string* error) {
   out.clear();
   std::istringstream in(text);
   std::string line;

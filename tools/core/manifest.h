@@ -20,7 +20,6 @@ struct ManifestEntry {
 
 std::string formatManifest(const std::vector<ManifestEntry>& entries);
 // False (and *error set, with the line number) on a malformed line.
-bool parseManifest(const std::string& text, std::vector<ManifestEntry>& out,
-                   std::string* error);
+bool parseManifest(const std::string& text, std::vector<ManifestEntry>& out, std::string* error);
 
 }  // namespace zrgen

@@ -1,9 +1,8 @@
 #include "tools/core/particles.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <filesystem>
+#include <pugixml.hpp>
 
 #include "engine/base/png.h"
 
@@ -11,14 +10,34 @@ namespace zrgen {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& requiredParticleKeys() {
-  static const std::vector<std::string> keys = {
-      "duration", "maxParticles", "emissionRate", "particleLifespan", "particleLifespanVariance",
-      "angle", "angleVariance", "speed", "speedVariance", "gravityx", "gravityy",
-      "radialAcceleration", "tangentialAcceleration", "startParticleSize", "finishParticleSize",
-      "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha",
-      "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha",
-      "sourcePositionVariancex", "sourcePositionVariancey", "blendFuncSource",
-      "blendFuncDestination", "emitterType"};
+  static const std::vector<std::string> keys = {"duration",
+                                                "maxParticles",
+                                                "emissionRate",
+                                                "particleLifespan",
+                                                "particleLifespanVariance",
+                                                "angle",
+                                                "angleVariance",
+                                                "speed",
+                                                "speedVariance",
+                                                "gravityx",
+                                                "gravityy",
+                                                "radialAcceleration",
+                                                "tangentialAcceleration",
+                                                "startParticleSize",
+                                                "finishParticleSize",
+                                                "startColorRed",
+                                                "startColorGreen",
+                                                "startColorBlue",
+                                                "startColorAlpha",
+                                                "finishColorRed",
+                                                "finishColorGreen",
+                                                "finishColorBlue",
+                                                "finishColorAlpha",
+                                                "sourcePositionVariancex",
+                                                "sourcePositionVariancey",
+                                                "blendFuncSource",
+                                                "blendFuncDestination",
+                                                "emitterType"};
   return keys;
 }
 
@@ -50,8 +69,7 @@ bool parseParticleFile(const std::string& name, const std::string& text, Particl
   return true;
 }
 
-bool loadParticleFiles(const std::string& dir, std::vector<ParticleFile>& out,
-                       std::string* error) {
+bool loadParticleFiles(const std::string& dir, std::vector<ParticleFile>& out, std::string* error) {
   out.clear();
   std::error_code ec;
   std::vector<std::string> names;

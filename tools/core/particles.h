@@ -8,9 +8,9 @@
 namespace zrgen {
 
 struct ParticleFile {
-  std::string name;     // e.g. "Bg_Snow.plist"
-  std::string text;     // the file as written
-  std::string texture;  // its textureFileName
+  std::string name;                       // e.g. "Bg_Snow.plist"
+  std::string text;                       // the file as written
+  std::string texture;                    // its textureFileName
   std::map<std::string, double> numbers;  // every <real>/<integer> value by key
 };
 
@@ -22,7 +22,6 @@ const std::vector<std::string>& requiredParticleKeys();
 bool parseParticleFile(const std::string& name, const std::string& text, ParticleFile& out,
                        std::string* error);
 // Every *.plist of `dir`, sorted by name.
-bool loadParticleFiles(const std::string& dir, std::vector<ParticleFile>& out,
-                       std::string* error);
+bool loadParticleFiles(const std::string& dir, std::vector<ParticleFile>& out, std::string* error);
 
 }  // namespace zrgen

@@ -77,11 +77,15 @@ Screen titleScreen(bool alternate) {
       {"MainScreen_Cloud.png", 170, 800, 1, 1, 3},
       {"MainScreen_Cloud1.png", 560, 700, 1, 1, 3},
       {"MainScreen_Bg2ipad.png", 384, 512, 1, 1, 4},
-      {alternate ? "MainScreen_WaterAnimation_3.png" : "MainScreen_WaterAnimation_1.png", 380, 434, 1, 1, 5},
-      {alternate ? "MainScreen_Char_Girl1_1.png" : "MainScreen_Char_Girl1.png", 600, 291, 1, 0.8, 6},
-      {alternate ? "MainScreen_Char_Girl2_1.png" : "MainScreen_Char_Girl22.png", 212, 175, 0.97, 0.77, 7},
+      {alternate ? "MainScreen_WaterAnimation_3.png" : "MainScreen_WaterAnimation_1.png", 380, 434,
+       1, 1, 5},
+      {alternate ? "MainScreen_Char_Girl1_1.png" : "MainScreen_Char_Girl1.png", 600, 291, 1, 0.8,
+       6},
+      {alternate ? "MainScreen_Char_Girl2_1.png" : "MainScreen_Char_Girl22.png", 212, 175, 0.97,
+       0.77, 7},
       {"MainScreen_Title_13.png", 384, 886, 1, 1, 10},
-      {alternate ? "MainScreen_BTN_SOundoff.png" : "MainScreen_BTN_SOundon.png", 210, 173, 1, 1, 10},
+      {alternate ? "MainScreen_BTN_SOundoff.png" : "MainScreen_BTN_SOundon.png", 210, 173, 1, 1,
+       10},
       {alternate ? "MainScreen_BTN_Micoff.png" : "MainScreen_BTN_Micon.png", 555, 173, 1, 1, 10},
       {"MainScreen_BTN_Play.png", 381, 230, 1, 1, 10},
   };
@@ -232,9 +236,11 @@ int contactSheet(const std::string& assetDir, const std::vector<std::string>& na
   for (size_t i = 0; i < files.size(); ++i) {
     const Loaded* pic = pics.get(files[i]);
     if (!pic) continue;
-    const double x = (i % static_cast<size_t>(cols)) * cell, y = (i / static_cast<size_t>(cols)) * cell;
-    const double fit = zoom > 0 ? zoom
-                                : std::min(1.0, (cell - 30) / std::max(pic->image->width, pic->image->height));
+    const double x = (i % static_cast<size_t>(cols)) * cell,
+                 y = (i / static_cast<size_t>(cols)) * cell;
+    const double fit =
+        zoom > 0 ? zoom
+                 : std::min(1.0, (cell - 30) / std::max(pic->image->width, pic->image->height));
     cairo_save(cr);
     cairo_translate(cr, x + cell / 2, y + (cell - 20) / 2);
     cairo_scale(cr, fit, fit);

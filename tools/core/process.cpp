@@ -33,9 +33,9 @@ bool runProgram(const std::vector<std::string>& argv, std::string* error) {
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
   if (error) {
-    *error = argv[0] + (WIFEXITED(status) ? " exited with status " +
-                                                std::to_string(WEXITSTATUS(status))
-                                          : std::string(" was killed by a signal"));
+    *error =
+        argv[0] + (WIFEXITED(status) ? " exited with status " + std::to_string(WEXITSTATUS(status))
+                                     : std::string(" was killed by a signal"));
   }
   return false;
 }

@@ -53,8 +53,12 @@ bool registerSounds(const std::string& group, const std::string& kind,
   return addAll(soundBook(), "tools/sound/" + group + ".cpp", std::move(recipes));
 }
 
-std::vector<const PictureRecipe*> pictureRecipes() { return sorted(pictureBook()); }
-std::vector<const SoundRecipe*> soundRecipes() { return sorted(soundBook()); }
+std::vector<const PictureRecipe*> pictureRecipes() {
+  return sorted(pictureBook());
+}
+std::vector<const SoundRecipe*> soundRecipes() {
+  return sorted(soundBook());
+}
 
 const PictureRecipe* findPicture(const std::string& name) {
   auto it = pictureBook().find(name);

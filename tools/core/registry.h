@@ -34,7 +34,7 @@ struct SoundRecipe {
   std::function<snd::Wave()> make;
   bool loop = false;  // made to repeat without a seam
   int kbps = 96;
-  std::string kind;    // filled by registerSounds: effect or music
+  std::string kind;  // filled by registerSounds: effect or music
   std::string source;
 };
 

@@ -54,8 +54,8 @@ std::vector<double> events(int n, double length, uint32_t seed) {
 Wave otherButton() {
   Noise n(1);
   return finish(render(0.18, [&](double t) {
-    const float body = static_cast<float>(std::sin(glidePhase(t, 1000, 520, 0.02))) *
-                       attackDecay(t, 0.002, 0.045);
+    const float body =
+        static_cast<float>(std::sin(glidePhase(t, 1000, 520, 0.02))) * attackDecay(t, 0.002, 0.045);
     return 0.85f * body + 0.25f * n.white() * decay(t, 0.003);
   }));
 }
@@ -72,7 +72,8 @@ Wave chime() {
   const double notes[] = {84, 88, 91, 96};
   for (int i = 0; i < 4; ++i) {
     const double hz = midiHz(notes[i]);
-    addAt(w, 0.06 * i, 1.1 - 0.06 * i, [hz, i](double t) { return (i == 3 ? 0.5f : 0.8f) * bell(t, hz); });
+    addAt(w, 0.06 * i, 1.1 - 0.06 * i,
+          [hz, i](double t) { return (i == 3 ? 0.5f : 0.8f) * bell(t, hz); });
   }
   return finish(w);
 }
@@ -84,7 +85,8 @@ Wave endingBurst() {
   const double arp[] = {72, 76, 79, 84, 88, 91, 96};
   for (int i = 0; i < 7; ++i) {
     const double hz = midiHz(arp[i]);
-    addAt(w, 0.08 * i, length - 0.08 * i, [hz](double t) { return 0.5f * bell(t, hz) + 0.3f * pluck(t, hz); });
+    addAt(w, 0.08 * i, length - 0.08 * i,
+          [hz](double t) { return 0.5f * bell(t, hz) + 0.3f * pluck(t, hz); });
   }
   for (double note : {84.0, 88.0, 91.0}) {
     const double hz = midiHz(note);
@@ -114,7 +116,8 @@ Wave makeupSparkle() {
   const int scale[] = {0, 2, 4, 7, 9};
   for (int i = 0; i < 10; ++i) {
     const double hz = midiHz(84 + 12 * (i / 5) + scale[i % 5]);
-    addAt(w, 0.065 * i, length - 0.065 * i, [hz](double t) { return 0.45f * bell(t, hz) * decay(t, 0.25); });
+    addAt(w, 0.065 * i, length - 0.065 * i,
+          [hz](double t) { return 0.45f * bell(t, hz) * decay(t, 0.25); });
   }
   Noise n(11);
   Biquad hp = Biquad::highpass(6000);
@@ -148,7 +151,8 @@ Wave cameraClick() {
 Wave pimplePop() {
   Noise n(17);
   return finish(render(0.22, [&](double t) {
-    return static_cast<float>(std::sin(glidePhase(t, 1400, 250, 0.015))) * attackDecay(t, 0.001, 0.03) +
+    return static_cast<float>(std::sin(glidePhase(t, 1400, 250, 0.015))) *
+               attackDecay(t, 0.001, 0.03) +
            0.3f * n.white() * decay(t, 0.004);
   }));
 }
@@ -157,7 +161,8 @@ Wave cucumberPlop() {
   Noise n(19);
   Biquad lp = Biquad::lowpass(700);
   return finish(render(0.35, [&](double t) {
-    return 0.9f * static_cast<float>(std::sin(glidePhase(t, 260, 110, 0.05))) * attackDecay(t, 0.004, 0.06) +
+    return 0.9f * static_cast<float>(std::sin(glidePhase(t, 260, 110, 0.05))) *
+               attackDecay(t, 0.004, 0.06) +
            0.5f * lp(n.white()) * decay(t, 0.05);
   }));
 }
@@ -184,7 +189,9 @@ Wave tapeRelease() {
   return finish(render(length, [&](double t) {
     sweep.retune(700 * std::pow(5.0, t / length));
     const float grow = static_cast<float>(std::min(1.0, 0.3 + t / length));
-    return grow * (0.8f * sweep(n.white()) + crackle(c, bp, 0.01f + 0.06f * static_cast<float>(t / length))) *
+    return grow *
+           (0.8f * sweep(n.white()) +
+            crackle(c, bp, 0.01f + 0.06f * static_cast<float>(t / length))) *
            tailOff(t, length, 0.1);
   }));
 }
@@ -209,7 +216,8 @@ Wave eyebrowPick() {
   Biquad bp = Biquad::bandpass(5000, 2);
   return finish(render(0.28, [&](double t) {
     return 0.8f * bp(n.white()) * decay(t, 0.003) +
-           0.5f * static_cast<float>(std::sin(kTau * 2600 * (t - 0.02))) * (t > 0.02 ? decay(t - 0.02, 0.025) : 0.0f);
+           0.5f * static_cast<float>(std::sin(kTau * 2600 * (t - 0.02))) *
+               (t > 0.02 ? decay(t - 0.02, 0.025) : 0.0f);
   }));
 }
 
@@ -226,7 +234,8 @@ Wave steamMachine() {
   for (double at : events(16, length - 0.3, 39)) {
     const double hz = 180 + 240 * r.unit();
     addAt(w, at, 0.08, [hz](double t) {
-      return 0.35f * static_cast<float>(std::sin(glidePhase(t, hz, hz * 1.6, 0.03))) * hump(t, 0.08);
+      return 0.35f * static_cast<float>(std::sin(glidePhase(t, hz, hz * 1.6, 0.03))) *
+             hump(t, 0.08);
     });
   }
   return finish(w);
@@ -236,10 +245,13 @@ Wave powderPuffs() {
   const double length = 3.5;
   Noise n(41);
   Biquad lp = Biquad::lowpass(1800);
-  return finish(render(length, [&](double t) {
-    const double puff = std::fmod(t, length / 3);
-    return 0.9f * lp(n.white()) * hump(puff, length / 3) * tailOff(t, length, 0.1);
-  }), 0.6f);
+  return finish(render(length,
+                       [&](double t) {
+                         const double puff = std::fmod(t, length / 3);
+                         return 0.9f * lp(n.white()) * hump(puff, length / 3) *
+                                tailOff(t, length, 0.1);
+                       }),
+                0.6f);
 }
 
 // ---- Loops for the tools that play while the finger moves. ----
@@ -255,11 +267,18 @@ void addLoopEvents(Wave& w, const std::vector<double>& times, double length,
 Wave shampooRub() {
   NoiseTable noise(static_cast<size_t>(kLoop * kRate), 43);
   Biquad bp = Biquad::bandpass(650, 1.2);
-  Wave w = renderLoop(kLoop, [&](double t, size_t i) { return 1.6f * bp(noise[i]) * strokes(t, 2); });
+  Wave w =
+      renderLoop(kLoop, [&](double t, size_t i) { return 1.6f * bp(noise[i]) * strokes(t, 2); });
   Noise r(44);
   for (double at : events(10, kLoop, 45)) {
     const double hz = 600 + 900 * r.unit();
-    addAt(w, at, 0.05, [hz](double t) { return 0.3f * static_cast<float>(std::sin(glidePhase(t, hz, hz * 1.5, 0.02))) * hump(t, 0.05); }, true);
+    addAt(
+        w, at, 0.05,
+        [hz](double t) {
+          return 0.3f * static_cast<float>(std::sin(glidePhase(t, hz, hz * 1.5, 0.02))) *
+                 hump(t, 0.05);
+        },
+        true);
   }
   return finishLoop(w);
 }
@@ -273,7 +292,12 @@ Wave showerWater() {
   Noise r(48);
   for (double at : events(30, kLoop, 49)) {
     const double hz = 1500 + 2500 * r.unit();
-    addAt(w, at, 0.02, [hz](double t) { return 0.2f * static_cast<float>(std::sin(kTau * hz * t)) * decay(t, 0.005); }, true);
+    addAt(
+        w, at, 0.02,
+        [hz](double t) {
+          return 0.2f * static_cast<float>(std::sin(kTau * hz * t)) * decay(t, 0.005);
+        },
+        true);
   }
   return finishLoop(w);
 }
@@ -352,7 +376,8 @@ Wave hairStraightener() {
                               0.1 * std::sin(kTau * 200 * t));
   });
   Noise n(72);
-  addLoopEvents(w, events(12, kLoop, 73), 0.01, [&](double t) { return 0.5f * n.white() * decay(t, 0.002); });
+  addLoopEvents(w, events(12, kLoop, 73), 0.01,
+                [&](double t) { return 0.5f * n.white() * decay(t, 0.002); });
   return finishLoop(w);
 }
 
@@ -371,13 +396,15 @@ Wave curlerWhirr() {
 Wave hairGrowerMagic() {
   Wave w = renderLoop(kLoop, [](double t, size_t) {
     const double trem = 0.8 + 0.2 * std::sin(kTau * 4 * t);
-    return static_cast<float>(trem * (std::sin(kTau * 523.5 * t) + std::sin(kTau * 659.5 * t) +
-                                      std::sin(kTau * 784 * t)) * 0.2);
+    return static_cast<float>(
+        trem *
+        (std::sin(kTau * 523.5 * t) + std::sin(kTau * 659.5 * t) + std::sin(kTau * 784 * t)) * 0.2);
   });
   Noise r(83);
   for (double at : events(8, kLoop, 84)) {
     const double hz = midiHz(96 + std::floor(r.unit() * 8));
-    addAt(w, at, 0.6, [hz](double t) { return 0.3f * bell(t, hz) * decay(t, 0.15); }, true);
+    addAt(
+        w, at, 0.6, [hz](double t) { return 0.3f * bell(t, hz) * decay(t, 0.15); }, true);
   }
   return finishLoop(w);
 }
@@ -391,43 +418,47 @@ Wave sprayHiss() {
   }));
 }
 
-SoundRecipe once(std::string name, Wave (*make)()) { return {std::move(name), make, false, 96}; }
-SoundRecipe looped(std::string name, Wave (*make)()) { return {std::move(name), make, true, 96}; }
+SoundRecipe once(std::string name, Wave (*make)()) {
+  return {std::move(name), make, false, 96};
+}
+SoundRecipe looped(std::string name, Wave (*make)()) {
+  return {std::move(name), make, true, 96};
+}
 
-const bool registered = registerSounds(
-    "effects", "effect",
-    {
-        once("Other button.mp3", otherButton),
-        once("Tap Button.mp3", tapButton),
-        once("particleSound.mp3", chime),
-        once("ENDING PARTICLE.mp3", endingBurst),
-        once("make up sparkle.mp3", makeupSparkle),
-        once("camera click.mp3", cameraClick),
-        once("pimple remove.mp3", pimplePop),
-        once("Cucumber put.mp3", cucumberPlop),
-        once("tape apply.mp3", tapeApply),
-        once("tape release.mp3", tapeRelease),
-        once("soap rub.mp3", [] { return rub(1.3, 1400, 1.2, 3, 101, 0.25f); }),
-        once("towel.mp3", [] { return rub(0.8, 700, 0.7, 5, 103); }),
-        once("blue mask.mp3", [] { return rub(1.2, 900, 2, 2.5, 107, 0.1f); }),
-        once("orange mask.mp3", [] { return rub(1.2, 1150, 2, 3, 109, 0.1f); }),
-        once("yellow mask.mp3", [] { return rub(1.2, 1400, 2, 3.5, 113, 0.1f); }),
-        once("COTTON BUD RUB.mp3", [] { return rub(0.6, 2200, 1.5, 8, 127); }),
-        once("eyebrow hair pick.mp3", eyebrowPick),
-        once("steam machine.mp3", steamMachine),
-        once("Powder.mp3", powderPuffs),
-        once("razer.mp3", razorBuzz),
-        looped("shampoo rub.mp3", shampooRub),
-        looped("shower.mp3", showerWater),
-        looped("comb.mp3", combTeeth),
-        looped("blower.mp3", hairDryer),
-        looped("scissor cut.mp3", scissorCut),
-        looped("hair trimmer.mp3", hairTrimmer),
-        looped("hair straightener.mp3", hairStraightener),
-        looped("hair design machine sound.mp3", curlerWhirr),
-        looped("hair restoration.mp3", hairGrowerMagic),
-        looped("spray.mp3", sprayHiss),
-    });
+const bool registered =
+    registerSounds("effects", "effect",
+                   {
+                       once("Other button.mp3", otherButton),
+                       once("Tap Button.mp3", tapButton),
+                       once("particleSound.mp3", chime),
+                       once("ENDING PARTICLE.mp3", endingBurst),
+                       once("make up sparkle.mp3", makeupSparkle),
+                       once("camera click.mp3", cameraClick),
+                       once("pimple remove.mp3", pimplePop),
+                       once("Cucumber put.mp3", cucumberPlop),
+                       once("tape apply.mp3", tapeApply),
+                       once("tape release.mp3", tapeRelease),
+                       once("soap rub.mp3", [] { return rub(1.3, 1400, 1.2, 3, 101, 0.25f); }),
+                       once("towel.mp3", [] { return rub(0.8, 700, 0.7, 5, 103); }),
+                       once("blue mask.mp3", [] { return rub(1.2, 900, 2, 2.5, 107, 0.1f); }),
+                       once("orange mask.mp3", [] { return rub(1.2, 1150, 2, 3, 109, 0.1f); }),
+                       once("yellow mask.mp3", [] { return rub(1.2, 1400, 2, 3.5, 113, 0.1f); }),
+                       once("COTTON BUD RUB.mp3", [] { return rub(0.6, 2200, 1.5, 8, 127); }),
+                       once("eyebrow hair pick.mp3", eyebrowPick),
+                       once("steam machine.mp3", steamMachine),
+                       once("Powder.mp3", powderPuffs),
+                       once("razer.mp3", razorBuzz),
+                       looped("shampoo rub.mp3", shampooRub),
+                       looped("shower.mp3", showerWater),
+                       looped("comb.mp3", combTeeth),
+                       looped("blower.mp3", hairDryer),
+                       looped("scissor cut.mp3", scissorCut),
+                       looped("hair trimmer.mp3", hairTrimmer),
+                       looped("hair straightener.mp3", hairStraightener),
+                       looped("hair design machine sound.mp3", curlerWhirr),
+                       looped("hair restoration.mp3", hairGrowerMagic),
+                       looped("spray.mp3", sprayHiss),
+                   });
 
 }  // namespace
 }  // namespace zrgen::snd

@@ -64,7 +64,9 @@ std::function<float(double)> sound(Voice v, double hz, double length, uint32_t s
         return 2.0f * bp(clap(t, n));
       };
     case Voice::Hat:
-      return [n = Noise(seed), hp = Biquad::highpass(7000)](double t) mutable { return hp(hat(t, n)); };
+      return [n = Noise(seed), hp = Biquad::highpass(7000)](double t) mutable {
+        return hp(hat(t, n));
+      };
   }
   return [](double) { return 0.0f; };
 }
@@ -80,7 +82,8 @@ Wave render(const Song& song) {
       const double start = (n.beat + (offBeat ? song.swing : 0)) * spb, length = n.beats * spb;
       auto f = sound(part.voice, midiHz(n.midi), length, seed++);
       const float g = part.gain;
-      addAt(w, start, length + ringOf(part.voice), [&f, g](double t) { return g * f(t); }, true);
+      addAt(
+          w, start, length + ringOf(part.voice), [&f, g](double t) { return g * f(t); }, true);
     }
   }
   normalize(w, 0.7f);
@@ -123,26 +126,29 @@ Wave titleTrack() {
   const std::vector<Chord> bars = {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60},
                                    {60, 64, 67}, {55, 59, 62}, {53, 57, 60}, {60, 64, 67}};
   const std::vector<Note> melody = {
-      {0, 1, 76},     {1, 0.5, 79},   {1.5, 1, 84},   {2.5, 0.5, 79}, {3, 1, 76},
-      {4, 1, 74},     {5, 0.5, 79},   {5.5, 1, 83},   {6.5, 0.5, 81}, {7, 1, 79},
-      {8, 1, 76},     {9, 0.5, 81},   {9.5, 1, 84},   {10.5, 0.5, 83}, {11, 1, 81},
-      {12, 1, 77},    {13, 0.5, 81},  {13.5, 0.5, 79}, {14, 0.5, 77}, {14.5, 0.5, 76}, {15, 1, 74},
-      {16, 0.5, 76},  {16.5, 0.5, 77}, {17, 1, 79},   {18, 1, 84},    {19, 1, 79},
-      {20, 0.5, 83},  {20.5, 0.5, 81}, {21, 1, 79},   {22, 1, 74},    {23, 1, 79},
-      {24, 1, 81},    {25, 1, 77},    {26, 1, 79},    {27, 1, 83},
-      {28, 1.5, 84},  {29.5, 0.5, 79}, {30, 1, 76},   {31, 1, 72},
+      {0, 1, 76},    {1, 0.5, 79},    {1.5, 1, 84},    {2.5, 0.5, 79},  {3, 1, 76},
+      {4, 1, 74},    {5, 0.5, 79},    {5.5, 1, 83},    {6.5, 0.5, 81},  {7, 1, 79},
+      {8, 1, 76},    {9, 0.5, 81},    {9.5, 1, 84},    {10.5, 0.5, 83}, {11, 1, 81},
+      {12, 1, 77},   {13, 0.5, 81},   {13.5, 0.5, 79}, {14, 0.5, 77},   {14.5, 0.5, 76},
+      {15, 1, 74},   {16, 0.5, 76},   {16.5, 0.5, 77}, {17, 1, 79},     {18, 1, 84},
+      {19, 1, 79},   {20, 0.5, 83},   {20.5, 0.5, 81}, {21, 1, 79},     {22, 1, 74},
+      {23, 1, 79},   {24, 1, 81},     {25, 1, 77},     {26, 1, 79},     {27, 1, 83},
+      {28, 1.5, 84}, {29.5, 0.5, 79}, {30, 1, 76},     {31, 1, 72},
   };
   std::vector<Note> sparkles;
   for (size_t b = 0; b < bars.size(); ++b) sparkles.push_back({b * 4.0, 1, bars[b][2] + 24});
-  Song song{120, 32, 0, {
-      {Voice::Lead, 0.35f, melody},
-      {Voice::Bell, 0.18f, sparkles},
-      {Voice::Pluck, 0.16f, arpeggio(bars)},
-      {Voice::Bass, 0.32f, bassLine(bars)},
-      {Voice::Kick, 0.45f, everyBeat(32, 0, 2)},
-      {Voice::Clap, 0.2f, everyBeat(32, 1, 2)},
-      {Voice::Hat, 0.5f, everyBeat(32, 0.5, 1)},
-  }};
+  Song song{120,
+            32,
+            0,
+            {
+                {Voice::Lead, 0.35f, melody},
+                {Voice::Bell, 0.18f, sparkles},
+                {Voice::Pluck, 0.16f, arpeggio(bars)},
+                {Voice::Bass, 0.32f, bassLine(bars)},
+                {Voice::Kick, 0.45f, everyBeat(32, 0, 2)},
+                {Voice::Clap, 0.2f, everyBeat(32, 1, 2)},
+                {Voice::Hat, 0.5f, everyBeat(32, 0.5, 1)},
+            }};
   return render(song);
 }
 
@@ -151,26 +157,28 @@ Wave chooserTrack() {
   const std::vector<Chord> bars = {{65, 69, 72}, {62, 65, 69}, {58, 62, 65}, {60, 64, 67},
                                    {65, 69, 72}, {62, 65, 69}, {55, 58, 62}, {65, 69, 72}};
   const std::vector<Note> melody = {
-      {0, 0.5, 81},   {0.5, 0.5, 84}, {1, 0.5, 81},   {1.5, 0.5, 77}, {2, 1, 79},   {3, 1, 81},
-      {4, 0.5, 77},   {4.5, 0.5, 81}, {5, 1, 86},     {6, 0.5, 84},   {6.5, 0.5, 81}, {7, 1, 77},
-      {8, 0.5, 74},   {8.5, 0.5, 77}, {9, 1, 82},     {10, 0.5, 81},  {10.5, 0.5, 79}, {11, 1, 77},
-      {12, 0.5, 76},  {12.5, 0.5, 79}, {13, 1, 84},   {14, 0.5, 82},  {14.5, 0.5, 81}, {15, 1, 79},
-      {16, 1, 81},    {17, 0.5, 84},  {17.5, 1, 89},  {18.5, 0.5, 84}, {19, 1, 81},
-      {20, 1, 86},    {21, 0.5, 84},  {21.5, 0.5, 81}, {22, 1, 77},   {23, 1, 81},
-      {24, 1, 82},    {25, 1, 86},    {26, 0.5, 84},  {26.5, 0.5, 82}, {27, 1, 79},
-      {28, 1.5, 81},  {29.5, 0.5, 79}, {30, 2, 77},
+      {0, 0.5, 81},  {0.5, 0.5, 84},  {1, 0.5, 81},  {1.5, 0.5, 77},  {2, 1, 79},      {3, 1, 81},
+      {4, 0.5, 77},  {4.5, 0.5, 81},  {5, 1, 86},    {6, 0.5, 84},    {6.5, 0.5, 81},  {7, 1, 77},
+      {8, 0.5, 74},  {8.5, 0.5, 77},  {9, 1, 82},    {10, 0.5, 81},   {10.5, 0.5, 79}, {11, 1, 77},
+      {12, 0.5, 76}, {12.5, 0.5, 79}, {13, 1, 84},   {14, 0.5, 82},   {14.5, 0.5, 81}, {15, 1, 79},
+      {16, 1, 81},   {17, 0.5, 84},   {17.5, 1, 89}, {18.5, 0.5, 84}, {19, 1, 81},     {20, 1, 86},
+      {21, 0.5, 84}, {21.5, 0.5, 81}, {22, 1, 77},   {23, 1, 81},     {24, 1, 82},     {25, 1, 86},
+      {26, 0.5, 84}, {26.5, 0.5, 82}, {27, 1, 79},   {28, 1.5, 81},   {29.5, 0.5, 79}, {30, 2, 77},
   };
   std::vector<Note> under;
   for (const Note& n : melody) under.push_back({n.beat, n.beats, n.midi - 12});
-  Song song{110, 32, 1.0 / 6, {
-      {Voice::Bell, 0.4f, melody},
-      {Voice::Lead, 0.14f, under},
-      {Voice::Pluck, 0.16f, arpeggio(bars)},
-      {Voice::Bass, 0.3f, bassLine(bars)},
-      {Voice::Kick, 0.35f, everyBeat(32, 0, 2)},
-      {Voice::Clap, 0.14f, everyBeat(32, 1, 2)},
-      {Voice::Hat, 0.45f, everyBeat(32, 0.5, 1)},
-  }};
+  Song song{110,
+            32,
+            1.0 / 6,
+            {
+                {Voice::Bell, 0.4f, melody},
+                {Voice::Lead, 0.14f, under},
+                {Voice::Pluck, 0.16f, arpeggio(bars)},
+                {Voice::Bass, 0.3f, bassLine(bars)},
+                {Voice::Kick, 0.35f, everyBeat(32, 0, 2)},
+                {Voice::Clap, 0.14f, everyBeat(32, 1, 2)},
+                {Voice::Hat, 0.45f, everyBeat(32, 0.5, 1)},
+            }};
   return render(song);
 }
 

@@ -15,9 +15,15 @@ float Noise::white() {
 Biquad::Biquad(Kind k, double freq, double q, int rate) : kind_(k), q_(q), rate_(rate) {
   design(freq);
 }
-Biquad Biquad::lowpass(double f, double q, int rate) { return Biquad(Kind::Low, f, q, rate); }
-Biquad Biquad::highpass(double f, double q, int rate) { return Biquad(Kind::High, f, q, rate); }
-Biquad Biquad::bandpass(double f, double q, int rate) { return Biquad(Kind::Band, f, q, rate); }
+Biquad Biquad::lowpass(double f, double q, int rate) {
+  return Biquad(Kind::Low, f, q, rate);
+}
+Biquad Biquad::highpass(double f, double q, int rate) {
+  return Biquad(Kind::High, f, q, rate);
+}
+Biquad Biquad::bandpass(double f, double q, int rate) {
+  return Biquad(Kind::Band, f, q, rate);
+}
 
 void Biquad::design(double freq) {
   freq = std::clamp(freq, 10.0, rate_ * 0.45);
@@ -39,7 +45,9 @@ void Biquad::design(double freq) {
   a1_ = -2 * cw / a0, a2_ = (1 - alpha) / a0;
 }
 
-void Biquad::retune(double freq) { design(freq); }
+void Biquad::retune(double freq) {
+  design(freq);
+}
 
 float Biquad::operator()(float x) {
   const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
@@ -47,7 +55,9 @@ float Biquad::operator()(float x) {
   return static_cast<float>(y);
 }
 
-float decay(double t, double tau) { return t < 0 ? 0.0f : static_cast<float>(std::exp(-t / tau)); }
+float decay(double t, double tau) {
+  return t < 0 ? 0.0f : static_cast<float>(std::exp(-t / tau));
+}
 
 float attackDecay(double t, double attack, double tau) {
   if (t < 0) return 0;
@@ -74,7 +84,9 @@ float adsr(double t, double length, double a, double d, double s, double r) {
   return static_cast<float>(level);
 }
 
-double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiHz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 Wave render(double seconds, const std::function<float(double)>& fn, int rate) {
   Wave w;
@@ -184,7 +196,11 @@ float kick(double t) {
   return static_cast<float>(std::sin(phase) * decay(t, 0.09));
 }
 
-float clap(double t, Noise& n) { return n.white() * decay(t, 0.035) * 0.6f; }
-float hat(double t, Noise& n) { return n.white() * decay(t, 0.012) * 0.35f; }
+float clap(double t, Noise& n) {
+  return n.white() * decay(t, 0.035) * 0.6f;
+}
+float hat(double t, Noise& n) {
+  return n.white() * decay(t, 0.012) * 0.35f;
+}
 
 }  // namespace zrgen::snd

@@ -15,7 +15,7 @@ inline constexpr double kTau = 6.283185307179586;
 class Noise {
  public:
   explicit Noise(uint32_t seed) : s_(seed * 2654435761u + 0x9e3779b9u) {}
-  float white();                  // -1..1
+  float white();                                    // -1..1
   float unit() { return 0.5f * (white() + 1.0f); }  // 0..1
 
  private:
@@ -43,9 +43,9 @@ class Biquad {
 };
 
 // Envelopes: t in seconds from the note's start.
-float decay(double t, double tau);                           // exp(-t / tau)
-float attackDecay(double t, double attack, double tau);      // linear in, exp out
-float hump(double t, double length);                         // sin^2 bump over length
+float decay(double t, double tau);                       // exp(-t / tau)
+float attackDecay(double t, double attack, double tau);  // linear in, exp out
+float hump(double t, double length);                     // sin^2 bump over length
 float adsr(double t, double length, double a, double d, double s, double r);
 
 double midiHz(double note);
@@ -80,8 +80,8 @@ Wave renderLoop(double seconds, const std::function<float(double t, size_t i)>& 
                 int rate = kRate);
 
 // Instruments: a note of pitch `hz` at time t (seconds from its start).
-float bell(double t, double hz);    // glockenspiel: inharmonic partials, long ring
-float pluck(double t, double hz);   // marimba-like: bright attack, short ring
+float bell(double t, double hz);                     // glockenspiel: inharmonic partials, long ring
+float pluck(double t, double hz);                    // marimba-like: bright attack, short ring
 float softLead(double t, double hz, double length);  // triangle with a little vibrato
 float bass(double t, double hz, double length);
 float kick(double t);

@@ -35,9 +35,18 @@ bool parseVoiceTable(const std::string& text, std::vector<VoiceLine>& out, std::
 
 std::vector<std::string> speakCommand(const VoiceLine& line, const std::string& wavPath,
                                       const VoiceSettings& voice) {
-  return {"espeak-ng", "-v", voice.voice, "-p", std::to_string(voice.pitch),
-          "-s", std::to_string(voice.speed), "-a", std::to_string(voice.amplitude),
-          "-w", wavPath, line.text};
+  return {"espeak-ng",
+          "-v",
+          voice.voice,
+          "-p",
+          std::to_string(voice.pitch),
+          "-s",
+          std::to_string(voice.speed),
+          "-a",
+          std::to_string(voice.amplitude),
+          "-w",
+          wavPath,
+          line.text};
 }
 
 void tidyVoice(Wave& wave) {

@@ -24,9 +24,9 @@ bool parseVoiceTable(const std::string& text, std::vector<VoiceLine>& out, std::
 // little slower than the default so that young children follow every word.
 struct VoiceSettings {
   const char* voice = "en-us+f4";
-  int pitch = 72;      // 0..99, default 50
-  int speed = 145;     // words per minute, default 175
-  int amplitude = 120; // default 100
+  int pitch = 72;       // 0..99, default 50
+  int speed = 145;      // words per minute, default 175
+  int amplitude = 120;  // default 100
 };
 inline constexpr VoiceSettings kGirlVoice{};
 

@@ -15,8 +15,12 @@ void put32(std::vector<uint8_t>& o, uint32_t v) {
   put16(o, v & 0xffff);
   put16(o, v >> 16);
 }
-uint32_t get16(const uint8_t* p) { return p[0] | (p[1] << 8); }
-uint32_t get32(const uint8_t* p) { return get16(p) | (get16(p + 2) << 16); }
+uint32_t get16(const uint8_t* p) {
+  return p[0] | (p[1] << 8);
+}
+uint32_t get32(const uint8_t* p) {
+  return get16(p) | (get16(p + 2) << 16);
+}
 
 }  // namespace
 
@@ -61,7 +65,8 @@ bool decodeWav(const uint8_t* data, size_t size, Wave& out, std::string* error) 
       out.rate = static_cast<int>(get32(data + body + 4));
       bits = static_cast<int>(get16(data + body + 14));
     } else if (std::memcmp(chunk, "data", 4) == 0) {
-      if (channels < 1 || channels > 2 || (bits != 8 && bits != 16)) return fail("unsupported format");
+      if (channels < 1 || channels > 2 || (bits != 8 && bits != 16))
+        return fail("unsupported format");
       // A streaming writer may leave the length unset: take what the file holds.
       len = std::min(len, size - body);
       const size_t bytesPerFrame = static_cast<size_t>(channels) * (bits / 8);
