@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   libpixman-1-dev libpng-dev libsdl2-dev libsdl2-mixer-dev libpugixml-dev
   libcurl4-openssl-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
