@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 # Writes a replay for the desktop app that plays the whole face spa with the mouse (touch
 # 0), from the title screen through the chooser, at the same design points as the spa's
-# playthrough test, and shoots the spa at its start and at its end:
+# playthrough test, and shoots the spa at its start and at its end. The golden test
+# tests/golden/spa.replay was made with it:
 #
-#   tests/spa/whole_spa_replay.py /tmp/spa.replay
-#   build/dev/hosts/desktop/zarimo --headless --seed 3 --data /tmp/spa-data \
-#       --replay /tmp/spa.replay --trace /tmp/spa.trace
+#   tools/replays/whole_spa_replay.py tests/golden/spa.replay
+#   scripts/update-golden.sh spa
+#
+# or by hand, with a fresh data folder (a used one keeps settings from earlier runs):
+#
+#   tools/replays/whole_spa_replay.py /tmp/spa.replay
+#   rm -rf /tmp/spa-data && build/dev/hosts/desktop/zarimo --headless --seed 3 \
+#       --data /tmp/spa-data --replay /tmp/spa.replay --trace /tmp/spa.trace
 #   grep "MY FACE IS GLOWING NOW" /tmp/spa.trace
 #
-# Without --headless the same replay runs in the window.
+# Without --headless the same replay runs in the window. It prints the last frame.
 import sys
 ev = []
 f = [0]
@@ -83,5 +89,5 @@ for (x, y) in powder: rub(x + 2.5, y + 2.5 - 50, 2)
 lift(384, 300)
 wait(2.5); shot("desk_2_spa_complete.png"); wait(0.5)
 ev.append(f"{f[0]} quit")
-open(sys.argv[1], "w").write("# The whole spa with the mouse, from the title screen.\n" + "\n".join(ev) + "\n")
+open(sys.argv[1], "w").write("# The whole spa with the mouse, from the title screen.\n# seed 3\n" + "\n".join(ev) + "\n")
 print(f[0])
