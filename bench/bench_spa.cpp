@@ -33,7 +33,7 @@ struct OpenSpa {
   explicit OpenSpa(bool drawEveryFrame) : h(options(drawEveryFrame)) {
     restoreInitialGameState();
     setAnalyticsSettings({});
-    My_ScreenSize = zr::Size{768, 1024};
+    myScreenSize = zr::Size{768, 1024};
     h.runScene(SpaView::scene());
     h.advanceFrames(1);
     spa = static_cast<SpaView*>(h.runningScene()->getChildren().front());

@@ -7,12 +7,12 @@ namespace {
 
 const ActivityFrame kDressupFrame{
     .screenName = "Zarimo_Dressup",
-    .panelHandle = &Settingdressup,
+    .panelHandle = &settingDressup,
     .panelZ = 10000,
     .panelPrevious = true,
     .panelNext = true,
     .panelLayout = 4,
-    .particleHandle = &Particledressup,
+    .particleHandle = &particleDressup,
     .particleZ = 10000,
     .hint = ActivityFrame::Hint::None,
     .hintHandle = nullptr,
@@ -33,21 +33,21 @@ bool Dressup_View::init() {
   if (!initFrame(kDressupFrame)) return false;
   setTouchEnabled(false);
   setKeypadEnabled(false);
-  scheduleOnce(&Dressup_View::setKeyPadTouch, 2.0f);
-  scheduleOnce(&Dressup_View::StartingVocal, 1.0f);
+  scheduleOnce(&Dressup_View::setKeypadTouch, 2.0f);
+  scheduleOnce(&Dressup_View::startingVocal, 1.0f);
   return true;
 }
 
-void Dressup_View::StartingVocal() {
+void Dressup_View::startingVocal() {
   playVoice(kStartVoice);
-  scheduleOnce(&Dressup_View::TouchEnable, 1.1f);
+  scheduleOnce(&Dressup_View::touchEnable, 1.1f);
 }
 
-void Dressup_View::TouchEnable() {
+void Dressup_View::touchEnable() {
   enableTouch();
   isCameraOn = false;
 }
 
-void Dressup_View::setKeyPadTouch() {
+void Dressup_View::setKeypadTouch() {
   enableBackKey();
 }

@@ -15,11 +15,11 @@ class Dressup_View : public ActivityScene {
   bool init() override;
 
   // Scheduled once at set-up: the start line, and touches on 1.1 s later.
-  void StartingVocal();
+  void startingVocal();
   // Touches on; the photo shoot's camera flag is cleared here (the settings panel's
   // previous button from the photo shoot set it).
-  void TouchEnable();
-  void setKeyPadTouch();
+  void touchEnable();
+  void setKeypadTouch();
 
   static constexpr const char* kStartVoice = "TIME TO DRESS UP NOW.mp3";
 };

@@ -33,7 +33,7 @@ bool HintAnimation::init() {
   return true;
 }
 
-void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2,
+void HintAnimation::oneWayHintAnimation(float delay, float x1, float y1, float x2, float y2,
                                         int repeat, int seconds) {
   const zr::Vec2 a = designPoint(x1 + kHandOffsetX, y1);
   const zr::Vec2 b = designPoint(x2 + kHandOffsetX, y2);
@@ -55,7 +55,7 @@ void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x
   }));
 }
 
-void HintAnimation::HideHint() {
+void HintAnimation::hideHint() {
   hand_->stopAllActions();
   hand_->setPosition(10000, 100000);
   hand_->setOpacity(0);

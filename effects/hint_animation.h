@@ -17,10 +17,10 @@ class HintAnimation : public zr::Layer {
   // picture is drawn 50 points to their right) in `seconds`, hides it, puts it back and
   // shows it again 0.2 s later, `repeat` times (2147483647: for the life of the scene).
   // A new hint replaces a running one.
-  void OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeat,
+  void oneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeat,
                            int seconds);
   // Stops the hand at once and keeps it invisible until the next hint.
-  void HideHint();
+  void hideHint();
 
   zr::Sprite* hand() const { return hand_; }
 

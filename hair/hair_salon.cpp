@@ -7,7 +7,7 @@ namespace {
 
 const ActivityFrame kHairFrame{
     .screenName = "Zarimo_HairSalon",
-    .panelHandle = &Settinghairsalon,
+    .panelHandle = &settingHairSalon,
     .panelZ = 10000,
     .panelPrevious = true,
     .panelNext = true,
@@ -33,20 +33,20 @@ bool HairSalon::init() {
   if (!initFrame(kHairFrame)) return false;
   setTouchEnabled(false);
   setKeypadEnabled(false);
-  scheduleOnce(&HairSalon::setKeyPadTouch, 2.0f);
+  scheduleOnce(&HairSalon::setKeypadTouch, 2.0f);
   scheduleOnce(&HairSalon::startingVocal, 1.0f);
   return true;
 }
 
 void HairSalon::startingVocal() {
   playVoice(kStartVoice);
-  scheduleOnce(&HairSalon::TouchEnable, 1.1f);
+  scheduleOnce(&HairSalon::touchEnable, 1.1f);
 }
 
-void HairSalon::TouchEnable() {
+void HairSalon::touchEnable() {
   enableTouch();
 }
 
-void HairSalon::setKeyPadTouch() {
+void HairSalon::setKeypadTouch() {
   enableBackKey();
 }

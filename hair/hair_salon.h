@@ -16,8 +16,8 @@ class HairSalon : public ActivityScene {
 
   // Scheduled once at set-up: the start line, and touches on 1.1 s later.
   void startingVocal();
-  void TouchEnable();
-  void setKeyPadTouch();
+  void touchEnable();
+  void setKeypadTouch();
 
   static constexpr const char* kStartVoice = "TIME TO FOR THE HAIR TREATMENT.mp3";
 };

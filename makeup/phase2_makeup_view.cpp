@@ -14,7 +14,7 @@ const ActivityFrame kMakeUpFrame{
     .panelPrevious = true,
     .panelNext = true,
     .panelLayout = 0,
-    .particleHandle = &particalPhase2,
+    .particleHandle = &particlePhase2,
     .particleZ = 100,
     .hint = ActivityFrame::Hint::Handle,
     .hintHandle = &hintPhase2,
@@ -50,7 +50,7 @@ bool Phase2_MakeUpView::init() {
   setKeypadEnabled(false);
   scheduleOnce(&Phase2_MakeUpView::setAudio, 0.5f);
   scheduleOnce(&Phase2_MakeUpView::touchOnOff, 1.0f);
-  scheduleOnce(&Phase2_MakeUpView::keyPadTouchOnOff, 2.0f);
+  scheduleOnce(&Phase2_MakeUpView::keypadTouchOnOff, 2.0f);
   return true;
 }
 
@@ -62,7 +62,7 @@ void Phase2_MakeUpView::setAudio() {
   if (stageNo_ == 1) {
     // No compliment may talk over the opening line.
     appreciationGuard_ = true;
-    scheduleOnce(&Phase2_MakeUpView::stopAppreaciation, 2.0f);
+    scheduleOnce(&Phase2_MakeUpView::stopAppreciation, 2.0f);
   }
 }
 
@@ -70,11 +70,11 @@ void Phase2_MakeUpView::touchOnOff() {
   enableTouch();
 }
 
-void Phase2_MakeUpView::keyPadTouchOnOff() {
+void Phase2_MakeUpView::keypadTouchOnOff() {
   enableBackKey();
 }
 
-void Phase2_MakeUpView::stopAppreaciation() {
+void Phase2_MakeUpView::stopAppreciation() {
   appreciationGuard_ = false;
 }
 

@@ -19,8 +19,8 @@ class Phase2_MakeUpView : public ActivityScene {
   // stopped first). Scheduled once at set-up for stage 1, also called directly.
   void setAudio();
   void touchOnOff();
-  void keyPadTouchOnOff();
-  void stopAppreaciation();
+  void keypadTouchOnOff();
+  void stopAppreciation();
 
   // Writes painted layer `kind` (4 lipstick, 5 blush, 3 eye shadow) to its picture.
   void saveImages(int kind) override;

@@ -1,13 +1,13 @@
 #include "menus/activity_scene.h"
 
+#include "effects/celebration_layer.h"
 #include "effects/hint_animation.h"
-#include "effects/particle_setup.h"
 #include "menus/setting_panel.h"
-#include "shell/demo_class.h"
 #include "shell/design_scale.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
 #include "shell/google_analytics.h"
+#include "shell/host_bridge.h"
 #include "shell/scene_registry.h"
 
 bool ActivityScene::initFrame(const ActivityFrame& frame) {
@@ -16,8 +16,8 @@ bool ActivityScene::initFrame(const ActivityFrame& frame) {
 
   auto* report = GoogleAnalytics::create();
   addChild(report);
-  report->call_google_analytics(frame.screenName);
-  if (frame.showsPromotionHook) VantuPromotion_ShowHomeScreenPopup(false);
+  report->callGoogleAnalytics(frame.screenName);
+  if (frame.showsPromotionHook) showVantuPromotionPopup(false);
   if (frame.resetsLook) resetLook();
   if (frame.clearsCameraOnAtSetUp) isCameraOn = false;
 

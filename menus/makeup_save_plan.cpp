@@ -15,7 +15,7 @@ bool take(bool chosen, bool& saveFlag) {
 
 std::vector<int> takeMakeupLayersToSave() {
   std::vector<int> kinds;
-  if (take(lipsticNoSet != 0, isSaveLipstic)) kinds.push_back(kSaveLipstick);
+  if (take(lipstickNoSet != 0, isSaveLipstick)) kinds.push_back(kSaveLipstick);
   if (take(blushSet1No != 0 || blushSet2No != 0, isSaveBlush)) kinds.push_back(kSaveBlush);
   if (take(eyeShadowNoSet != 0, isSaveEyeShadow)) kinds.push_back(kSaveEyeShadow);
   return kinds;

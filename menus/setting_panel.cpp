@@ -12,10 +12,10 @@
 #include "engine/core/render_texture.h"
 #include "menus/activity_scene.h"
 #include "menus/makeup_save_plan.h"
-#include "shell/demo_class.h"
 #include "shell/design_scale.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
+#include "shell/host_bridge.h"
 #include "shell/scene_registry.h"
 
 namespace {
@@ -50,9 +50,9 @@ bool SettingPanel::init() {
 
 zr::MenuItemImage* SettingPanel::makeButton(const char* picture, int tag) {
   auto* item =
-      zr::MenuItemImage::create(picture, picture, this, &SettingPanel::ActionOnSettingPanel);
+      zr::MenuItemImage::create(picture, picture, this, &SettingPanel::actionOnSettingPanel);
   item->setTag(tag);
-  item->setScale(POSX(), POSY());
+  item->setScale(posX(), posY());
   item->setPosition(designPoint(kMainPosition.x, kMainPosition.y));
   buttons_[tag - kMain] = item;
   return item;
@@ -81,7 +81,7 @@ void SettingPanel::setSettingPanel(bool previous, bool next, int layout) {
 
   if (musicBG == 0) showPicture(button(kMusic), "Setting_3_2.png");
   if (musicVocal == 0) showPicture(button(kVoice), "Setting_4_2.png");
-  DisabledPanel();
+  disablePanel();
   hasPrevious_ = previous;
   hasNext_ = next;
   open_ = false;
@@ -106,20 +106,20 @@ zr::Vec2 SettingPanel::slideTarget(int i, zr::Node* moving) const {
   }
 }
 
-void SettingPanel::ShowSettingPanel() {
+void SettingPanel::showSettingPanel() {
   if (menu_) menu_->setVisible(true);
 }
 
-void SettingPanel::HideSettingPanel() {
+void SettingPanel::hideSettingPanel() {
   if (menu_) menu_->setVisible(false);
 }
 
-void SettingPanel::EnabledPanel() {
+void SettingPanel::enablePanel() {
   for (int tag : kSubButtons)
     if (auto* b = button(tag)) b->setEnabled(true);
 }
 
-void SettingPanel::DisabledPanel() {
+void SettingPanel::disablePanel() {
   for (int tag : kSubButtons)
     if (auto* b = button(tag)) b->setEnabled(false);
 }
@@ -138,7 +138,7 @@ ActivityScene* SettingPanel::activity() const {
   return dynamic_cast<ActivityScene*>(getParent());
 }
 
-void SettingPanel::ActionOnSettingPanel(zr::MenuItem* item) {
+void SettingPanel::actionOnSettingPanel(zr::MenuItem* item) {
   const int tag = item->getTag();
   zr::log("TAG NO : %d", tag);
   switch (tag) {
@@ -173,7 +173,7 @@ void SettingPanel::toggleOpen() {
   if (hasNext_) {
     // A completed activity pulses its next button; opening the panel calms it.
     button(kNext)->stopAllActions();
-    button(kNext)->setScale(POSX(), POSY());
+    button(kNext)->setScale(posX(), posY());
   }
   if (open_)
     close();
@@ -182,7 +182,7 @@ void SettingPanel::toggleOpen() {
 }
 
 void SettingPanel::close() {
-  unschedule(&SettingPanel::EnabledPanel);
+  unschedule(&SettingPanel::enablePanel);
   gameAudio().playEffect(kClickSound, false);
   open_ = false;
   const zr::Vec2 home = button(kMain)->getPosition();
@@ -201,9 +201,9 @@ void SettingPanel::close() {
 void SettingPanel::open() {
   gameAudio().playEffect(kClickSound, false);
   open_ = true;
-  DisabledPanel();
-  unschedule(&SettingPanel::EnabledPanel);
-  scheduleOnce(&SettingPanel::EnabledPanel, layout_ == 0 ? 1.0f : 2.0f);
+  disablePanel();
+  unschedule(&SettingPanel::enablePanel);
+  scheduleOnce(&SettingPanel::enablePanel, layout_ == 0 ? 1.0f : 2.0f);
   std::vector<zr::Node*> moving;
   for (int tag : kSubButtons) moving.push_back(button(tag));
   if (layout_ == 4 && hasPrevious_) moving.push_back(button(kPrevious));
@@ -217,7 +217,7 @@ void SettingPanel::open() {
 void SettingPanel::goHome() {
   press(button(kHome));
   if (auto* layer = activity()) layer->unscheduleAll();
-  DisabledPanel();
+  disablePanel();
   gameAudio().stopAllEffects();
   gameAudio().playEffect(kClickSound, false);
   if (whichLevel == 3) saveMakeupLayers();
@@ -269,7 +269,7 @@ void SettingPanel::share() {
   if (layer) layer->setHiddenForShare(false);
   setVisible(true);
   // A picture that could not be written is not offered: the sheet would share a stale one.
-  if (saved) demoClass::Open_Share_Sheet();
+  if (saved) demoClass::openShareSheet();
 }
 
 bool SettingPanel::drawActivityToSharedPicture() {
@@ -314,7 +314,7 @@ void SettingPanel::goPrevious() {
   gameAudio().stopAllEffects();
   gameAudio().playEffect(kClickSound, false);
   zr::log("PREVIOUS");
-  DisabledPanel();
+  disablePanel();
   if (whichLevel >= 2 && layer) layer->setKeypadEnabled(false);
   if (whichLevel == 2) saveMakeupLayers();
   if (whichLevel == 4) isCameraOn = true;  // the dress-up clears it when its touches come on
@@ -334,7 +334,7 @@ void SettingPanel::goNext() {
   press(button(kNext));
   gameAudio().stopAllEffects();
   gameAudio().playEffect(kClickSound, false);
-  DisabledPanel();
+  disablePanel();
   zr::log("NEXT");
   if (whichLevel <= 4 && layer) layer->setKeypadEnabled(false);
   if (whichLevel == 4) saveMakeupLayers();

@@ -34,12 +34,12 @@ class SettingPanel : public zr::Layer {
   // Builds the buttons. layout 0: sub-buttons slide down; 1: to the right; 4: to the
   // right, starting where the previous button sits, which joins the row as the fifth.
   void setSettingPanel(bool previous, bool next, int layout);
-  void ShowSettingPanel();
-  void HideSettingPanel();
-  void EnabledPanel();
-  void DisabledPanel();
+  void showSettingPanel();
+  void hideSettingPanel();
+  void enablePanel();
+  void disablePanel();
   // The tap call-back of every button.
-  void ActionOnSettingPanel(zr::MenuItem* item);
+  void actionOnSettingPanel(zr::MenuItem* item);
   void stopShareMultiClick();
 
   // The button with that tag, or null when the panel has none.

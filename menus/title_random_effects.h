@@ -6,7 +6,7 @@
 namespace title {
 
 enum class Target { None, SoundButton, VoiceButton, PlayButton, Title };
-enum class Motion { None, Pulse, Wobble, BouncingJelly, ShakingJelly, SimpleJelly, SmartJelly };
+enum class Motion { None, Pulse, Wobble, bouncingJelly, shakingJelly, simpleJelly, smartJelly };
 
 struct RandomEffect {
   Target target = Target::None;
@@ -24,12 +24,12 @@ inline constexpr RandomEffectRow kRandomEffects[10] = {
     {{}, {}},
     {{Target::SoundButton, Motion::Pulse}, {Target::SoundButton, Motion::Wobble}},
     {{Target::VoiceButton, Motion::Pulse}, {Target::VoiceButton, Motion::Wobble}},
-    {{Target::PlayButton, Motion::BouncingJelly}, {Target::PlayButton, Motion::ShakingJelly}},
-    {{Target::PlayButton, Motion::SimpleJelly}, {Target::PlayButton, Motion::SimpleJelly}},
-    {{Target::PlayButton, Motion::SmartJelly}, {Target::PlayButton, Motion::SmartJelly}},
-    {{Target::Title, Motion::BouncingJelly}, {Target::Title, Motion::BouncingJelly}},
-    {{Target::Title, Motion::SimpleJelly}, {Target::Title, Motion::SimpleJelly}},
-    {{Target::Title, Motion::SmartJelly}, {Target::Title, Motion::SmartJelly}},
+    {{Target::PlayButton, Motion::bouncingJelly}, {Target::PlayButton, Motion::shakingJelly}},
+    {{Target::PlayButton, Motion::simpleJelly}, {Target::PlayButton, Motion::simpleJelly}},
+    {{Target::PlayButton, Motion::smartJelly}, {Target::PlayButton, Motion::smartJelly}},
+    {{Target::Title, Motion::bouncingJelly}, {Target::Title, Motion::bouncingJelly}},
+    {{Target::Title, Motion::simpleJelly}, {Target::Title, Motion::simpleJelly}},
+    {{Target::Title, Motion::smartJelly}, {Target::Title, Motion::smartJelly}},
 };
 
 // The effect for the two draws r1 (parity) and r2 (row = r2 mod 10).

@@ -7,7 +7,7 @@ namespace {
 
 const ActivityFrame kCameraFrame{
     .screenName = "Zarimo_CameraView",
-    .panelHandle = &Settingcamera,
+    .panelHandle = &settingCamera,
     .panelZ = 99,
     .panelPrevious = true,
     .panelNext = false,
@@ -33,20 +33,20 @@ bool Camera_View::init() {
   if (!initFrame(kCameraFrame)) return false;
   setTouchEnabled(false);
   setKeypadEnabled(false);
-  scheduleOnce(&Camera_View::setKeyPadTouch, 2.0f);
-  scheduleOnce(&Camera_View::StartingVocal, 1.0f);
+  scheduleOnce(&Camera_View::setKeypadTouch, 2.0f);
+  scheduleOnce(&Camera_View::startingVocal, 1.0f);
   return true;
 }
 
-void Camera_View::StartingVocal() {
+void Camera_View::startingVocal() {
   playVoice(kStartVoice);
-  scheduleOnce(&Camera_View::TouchEnable, 1.1f);
+  scheduleOnce(&Camera_View::touchEnable, 1.1f);
 }
 
-void Camera_View::TouchEnable() {
+void Camera_View::touchEnable() {
   enableTouch();
 }
 
-void Camera_View::setKeyPadTouch() {
+void Camera_View::setKeypadTouch() {
   enableBackKey();
 }

@@ -15,9 +15,9 @@ class Camera_View : public ActivityScene {
   bool init() override;
 
   // Scheduled once at set-up: the start line, and touches on 1.1 s later.
-  void StartingVocal();
-  void TouchEnable();
-  void setKeyPadTouch();
+  void startingVocal();
+  void touchEnable();
+  void setKeypadTouch();
 
   static constexpr const char* kStartVoice = "TIME TO FOR THE PHOTO SHOOT .mp3";
 };

@@ -9,7 +9,7 @@ class SettingPanel;
 class HintAnimation;
 
 // Layout size the layout factors are computed from; launch sets it to 768 x 1024.
-extern zr::Size My_ScreenSize;
+extern zr::Size myScreenSize;
 
 // 1 spa, 2 hair salon, 3 make-up, 4 dress-up, 5 photo shoot.
 extern int whichLevel;
@@ -19,26 +19,27 @@ extern int musicVocal;
 
 // The look: make-up choices.
 extern int eyeBallNoSet;
-extern int eyeLashColorBottalNoSet;
+extern int eyeLashColorBottleNoSet;
 extern int eyeLashColorBrushNoSet;
 extern int eyeShadowNoSet;
 extern int blushSet1No;
 extern int blushSet2No;
-extern int lipsticNoSet;
+extern int lipstickNoSet;
 extern int bindiNoSet;
-extern int noseEaringNoSet;
-extern int necklessNoSet;
+extern int noseEarringNoSet;
+extern int necklaceNoSet;
 extern int hairNoSet;
-// The look: dress-up choices.
-extern int SetHair;
-extern int SetDress;
-extern int SetShoes;
-extern int SetNecless;
-extern int SetBreslet;
-extern int SetBag;
+// The look: dress-up choices, the item worn in each wardrobe category (0: none or the
+// default).
+extern int wornHair;
+extern int wornDress;
+extern int wornShoes;
+extern int wornNecklace;
+extern int wornBracelet;
+extern int wornBag;
 
 // Painted make-up layers waiting to be written to their pictures when make-up is left.
-extern bool isSaveLipstic;
+extern bool isSaveLipstick;
 extern bool isSaveBlush;
 extern bool isSaveEyeShadow;
 // A photo is being taken: the camera button and the panel's previous button ignore taps.
@@ -47,17 +48,17 @@ extern bool isCameraOn;
 // Companions of the running scene, reachable from that scene's static call-backs. The
 // scene's layer owns each object; the companion clears its handle when it is destroyed
 // (forgetCompanion), so a handle is either the live object or null, never dangling.
-extern ParticleSetup* parOBJ;
-extern ParticleSetup* ParticleLS;
+extern ParticleSetup* parObj;
+extern ParticleSetup* particleLs;
 extern ParticleSetup* partObj;
-extern SettingPanel* ObjSettingSpa;
-extern SettingPanel* Settinghairsalon;
+extern SettingPanel* objSettingSpa;
+extern SettingPanel* settingHairSalon;
 extern SettingPanel* settingPhase2;
-extern ParticleSetup* particalPhase2;
+extern ParticleSetup* particlePhase2;
 extern HintAnimation* hintPhase2;
-extern SettingPanel* Settingdressup;
-extern ParticleSetup* Particledressup;
-extern SettingPanel* Settingcamera;
+extern SettingPanel* settingDressup;
+extern ParticleSetup* particleDressup;
+extern SettingPanel* settingCamera;
 
 // Resets the look (every make-up and dress-up choice) to its defaults. The title
 // screen, the hair salon and the spa call it when they are set up.

@@ -10,7 +10,7 @@ bool GoogleAnalytics::init() {
   return true;
 }
 
-void GoogleAnalytics::call_google_analytics(const char* screenName) {
+void GoogleAnalytics::callGoogleAnalytics(const char* screenName) {
   sendScreenView(screenName, zr::Director::getInstance()->getWinSize());
 }
 

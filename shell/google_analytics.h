@@ -10,7 +10,7 @@ class GoogleAnalytics : public zr::Layer {
   bool init() override;
 
   // Sends one screen-view report for `screenName` ("Zarimo_SpaView").
-  void call_google_analytics(const char* screenName);
+  void callGoogleAnalytics(const char* screenName);
   // The HTTP completion: logs what came back. It never touches the reporter, so a
   // screen that is replaced before the answer arrives leaves nothing dangling.
   static void onHttpRequestCompleted(zr::Node* sender, const zr::HttpResponse& response);

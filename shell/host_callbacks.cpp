@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/services/message_box.h"
 #include "engine/services/platform.h"
-#include "shell/demo_class.h"
+#include "shell/host_bridge.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
-#include "shell/demo_class.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
+#include "shell/host_bridge.h"
 #include "shell/scene_registry.h"
 
 bool launchGame() {
   auto* director = zr::Director::getInstance();
-  My_ScreenSize = zr::Size{768, 1024};
+  myScreenSize = zr::Size{768, 1024};
   director->setDesignResolutionSize(768, 1024);
   gameAudio().setBackgroundMusicVolume(1.0f);
   director->setDisplayStats(false);
@@ -24,8 +24,8 @@ bool launchGame() {
   }
   director->runWithScene(title);
 
-  demoClass::Initialize_AdmobBanner();
-  LoadVantuPromotion();
+  demoClass::initializeAdmobBanner();
+  loadVantuPromotion();
   return true;
 }
 

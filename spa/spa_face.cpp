@@ -29,7 +29,7 @@ constexpr EyeParts kEyes[2] = {
 
 zr::Sprite* addStretched(zr::Node* parent, const char* file, int z, zr::Vec2 at) {
   auto* sprite = zr::Sprite::create(file);
-  sprite->setScale(POSX(), POSY());
+  sprite->setScale(posX(), posY());
   sprite->setPosition(designPoint(at.x, at.y));
   parent->addChild(sprite, z);
   return sprite;

@@ -40,7 +40,7 @@ void addBurst(zr::Node* parent, const char* file, zr::Vec2 at) {
 // --- Soap ----------------------------------------------------------------------------
 
 void SpaView::moveSoap() {
-  disableDropsNTowel();
+  disableDropsAndTowel();
   strip_.layer->reorderChild(strip_.soap[1], 100);
   strip_.soap[1]->stopAllActions();
   hand_.soap->setPosition(grip(spa::kSoapGrip));
@@ -67,7 +67,7 @@ void SpaView::moveSoap() {
     strip_.soap[2]->setPosition(designPoint(spa::kSoapRest.x, spa::kSoapRest.y));
     spa::hideAndPark(hand_.soap);
     setEyeBlink();
-    if (hintHand()) hintHand()->HideHint();
+    if (hintHand()) hintHand()->hideHint();
     hand_.bubbles->stopSystem();
     spa::park(hand_.bubbles);
     if (!st_.celebrated[static_cast<int>(SpaEvent::SoapFoam)]) {
@@ -93,7 +93,7 @@ void SpaView::moveMaskBrush(int n) {
   };
   const MaskKind& kind = kKinds[n - 1];
   zr::Sprite* mask = face_.mask[n - 1];
-  disableDropsNTowel();
+  disableDropsAndTowel();
   hand_.maskBrush->setPosition(grip(spa::kBrushGrip));
   hidePanel();
   hand_.eraser->setRotation(static_cast<float>(zr::rng().next() % 360));
@@ -207,7 +207,7 @@ void SpaView::placePatch(int side) {
   st_.patchCount = st_.patchCount == 0 ? 1 : 2;
   if (st_.patchCount == 2) {
     st_.patchCount = 3;
-    ResetEyeDirt();
+    resetEyeDirt();
   }
   st_.patchDrag = false;
   playDirectly("tape apply.mp3");
@@ -277,7 +277,7 @@ void SpaView::setEyeBrowRemoverAnimation() {
 // --- Cucumbers -------------------------------------------------------------------------
 
 void SpaView::moveCucumber() {
-  disableDropsNTowel();
+  disableDropsAndTowel();
   hand_.cucumber->setPosition(grip(spa::kCucumberGrip));
   hidePanel();
   // The slice (scene layer) and the eyeballs (face layer) are compared as they are.
@@ -318,7 +318,7 @@ void SpaView::placeCucumber(int side) {
 // --- Steamer, nose strip, powder ---------------------------------------------------------
 
 void SpaView::moveSteamer() {
-  disableDropsNTowel();
+  disableDropsAndTowel();
   hand_.steamer->setVisible(true);
   hand_.steamer->setPosition(grip(spa::kSteamerGrip));
   hand_.steam->setPosition(grip(spa::kSteamGrip));
@@ -327,12 +327,12 @@ void SpaView::moveSteamer() {
   if (!hand_.steamer->boundingBox().intersectsRect(face_.mask[0]->boundingBox()) || st_.steamDone)
     return;
   playRub(Rub::Steamer);
-  if (st_._steamCNT++ == 100) {
-    st_._steamCNT = 0;
+  if (st_.steamCount++ == 100) {
+    st_.steamCount = 0;
     st_.steamDone = true;
     scheduleOnce(&SpaView::steamComplete, 0);
   }
-  zr::log("_steamCNT : %d", st_._steamCNT);
+  zr::log("_steamCNT : %d", st_.steamCount);
 }
 
 void SpaView::moveStrip() {
@@ -341,7 +341,7 @@ void SpaView::moveStrip() {
   if (!hand_.strip->boundingBox().intersectsRect(hand_.stripTarget->boundingBox()) ||
       st_.stripPlaced || st_.stripDone)
     return;
-  disableDropsNTowel();
+  disableDropsAndTowel();
   st_.stripPlaced = true;
   st_.stripDrag = false;
   hand_.stripTarget->setVisible(false);
@@ -349,7 +349,7 @@ void SpaView::moveStrip() {
   face_.placedStrip->setVisible(true);
   playDirectly("tape apply.mp3");
   st_.stripDone = true;
-  scheduleOnce(&SpaView::NoseComplete, 0.5f);
+  scheduleOnce(&SpaView::noseComplete, 0.5f);
 }
 
 void SpaView::movePowder() {

@@ -43,7 +43,7 @@ void SpaView::setIsSFX() {
   st_.loopSoundOn = false;
 }
 
-void SpaView::randomAppretiation() {
+void SpaView::randomAppreciation() {
   gameAudio().stopEffect(st_.praiseSoundId);
   st_.praiseSoundId = playVoice(kPraise[zr::rng().next() % 12]);
 }

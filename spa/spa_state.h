@@ -70,7 +70,7 @@ struct SpaState {
   int patchCount = 0, lastPatchSide = 0;  // side 1 left, 2 right
   bool leftPatchOn = false, rightPatchOn = false;
   bool leftCucumberOn = false, rightCucumberOn = false, bothCucumbersOn = false;
-  int _steamCNT = 0;  // steam moves counted in the current drag
+  int steamCount = 0;  // steam moves counted in the current drag
   bool steamDone = false, steamOnce = false;
   bool stripPlaced = false, stripDone = false;
   std::array<bool, kPowderPointCount> powderHit{};

@@ -1,6 +1,6 @@
 // Station progress and celebrations, lifting the finger with a tool in the hand, and the
 // three timed completions (both eye patches on, the steam, the nose strip).
-#include "effects/particle_setup.h"
+#include "effects/celebration_layer.h"
 #include "effects/sound_action.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_instant.h"
@@ -80,10 +80,10 @@ void SpaView::celebrate(SpaEvent event) {
   played = true;
   const Celebration& c = kCelebrations[static_cast<int>(event)];
   if (celebration())
-    celebration()->ResetParticle(false, designPoint(c.point.x, c.point.y), c.delay, true);
+    celebration()->resetParticle(false, designPoint(c.point.x, c.point.y), c.delay, true);
   switch (c.voice) {
     case Voice::RandomPraise:
-      scheduleOnce(&SpaView::randomAppretiation, 0.2f);
+      scheduleOnce(&SpaView::randomAppreciation, 0.2f);
       break;
     case Voice::NamedKept:
       st_.praiseSoundId = playVoice(c.file);
@@ -104,7 +104,7 @@ void SpaView::endSoap() {
     strip_.soap[1]->setOpacity(255);
     strip_.soap[1]->stopAllActions();
     spa::pulse(strip_.soap[1]);
-    StartingIndication();
+    startingIndication();
   }
   spa::hideAndPark(hand_.soap);
   strip_.soap[1]->setOpacity(255);
@@ -204,7 +204,7 @@ void SpaView::endCucumber() {
 }
 
 void SpaView::endSteamer() {
-  st_._steamCNT = 0;
+  st_.steamCount = 0;
   st_.steamerDrag = false;
   spa::hideAndPark(hand_.steamer);
   spa::park(hand_.steam);
@@ -232,7 +232,7 @@ void SpaView::endPowder() {
 
 // --- Timed completions -------------------------------------------------------------------
 
-void SpaView::ResetEyeDirt() {
+void SpaView::resetEyeDirt() {
   setIsSFX();
   gameAudio().stopEffect(st_.loopSoundId);
   sequencer_->runAction(after(1.5f, SoundAction::create("tape release.mp3", 0.5f)));
@@ -271,7 +271,7 @@ void SpaView::steamComplete() {
   celebrate(SpaEvent::Steam);
 }
 
-void SpaView::NoseComplete() {
+void SpaView::noseComplete() {
   sequencer_->runAction(after(1.0f, SoundAction::create("tape release.mp3", 0.5f)));
   face_.noseDirt->runAction(zr::Sequence::create(
       {zr::DelayTime::create(1.0f), zr::FadeOut::create(1.0f), zr::Hide::create()}));

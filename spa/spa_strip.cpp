@@ -134,14 +134,14 @@ void SpaView::setBottomPanel() {
   for (zr::MenuItemImage* arrow : {strip_.leftArrow, strip_.rightArrow})
     arrow->setScale(meanScale());
   strip_.arrows = zr::Menu::create(strip_.leftArrow, strip_.rightArrow);
-  strip_.arrows->alignItemsHorizontallyWithPadding(600 * POSX());
+  strip_.arrows->alignItemsHorizontallyWithPadding(600 * posX());
   strip_.arrows->setPosition(designPoint(384, 200));
   addChild(strip_.arrows, 53);
   setArrowOpacity(strip_.leftArrow, spa::kGreyed);
 }
 
-void SpaView::StartingIndication() {
-  if (hintHand()) hintHand()->OneWayHintAnimation(1, 165, 159, 333, 533, 2147483647, 1);
+void SpaView::startingIndication() {
+  if (hintHand()) hintHand()->oneWayHintAnimation(1, 165, 159, 333, 533, 2147483647, 1);
 }
 
 void SpaView::onClickNextPrevious(zr::MenuItem* item) {
@@ -160,7 +160,7 @@ void SpaView::onClickNextPrevious(zr::MenuItem* item) {
       setArrowPictures(strip_.rightArrow, kRightArrowSelected);
       setArrowPictures(strip_.leftArrow, kLeftArrow);
       strip_.rightArrow->runAction(arrowBounce());
-      if (hintHand()) hintHand()->HideHint();
+      if (hintHand()) hintHand()->hideHint();
       st_.showerBlocked = false;
       ++st_.pageIndex;
     }
@@ -186,7 +186,7 @@ void SpaView::resetUnfinishedWork(bool leftActive, bool rightUsed) {
   st_.leftPatchOn = st_.rightPatchOn = false;
   st_.leftCucumberOn = st_.rightCucumberOn = false;
   if (leftActive || rightUsed) {
-    disableDropsNTowel();
+    disableDropsAndTowel();
     hideAndStopDrops();
     for (zr::Sprite* foam : face_.foam) foam->setOpacity(0);
     st_.powderHit = {};
@@ -220,7 +220,7 @@ void SpaView::updateStripEnds() {
   if (st_.pageIndex < 1) {
     st_.pageIndex = 0;
     setArrowPictures(strip_.leftArrow, kLeftArrow);
-    if (!st_.soapApplied) StartingIndication();
+    if (!st_.soapApplied) startingIndication();
     st_.rightArrowUsed = false;
     setArrowOpacity(strip_.leftArrow, spa::kGreyed);
   } else if (st_.pageIndex < spa::kPageCount - 1) {

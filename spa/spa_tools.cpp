@@ -176,7 +176,7 @@ void SpaView::pickSoap() {
   hand_.soap->setVisible(true);
   stopEyeBlink();
   hand_.bubbles->resetSystem();
-  if (hintHand()) hintHand()->HideHint();
+  if (hintHand()) hintHand()->hideHint();
   spa::pulse(strip_.soap[1]);
 }
 
@@ -194,7 +194,7 @@ void SpaView::pickShower(int n) {
   zr::Sprite* mask1 = face_.mask[0];
   switch (n) {
     case 1:
-      if (hintHand()) hintHand()->HideHint();
+      if (hintHand()) hintHand()->hideHint();
       if (mask1->getOpacity() != 0) st_.showerBlocked = false;
       break;
     case 2:
@@ -313,7 +313,7 @@ void SpaView::pickStrip() {
   strip_.noseBox[1]->setOpacity(0);
   hand_.strip->setPosition(grip(spa::kStripGrip));
   hand_.strip->setVisible(true);
-  disableDropsNTowel();
+  disableDropsAndTowel();
   if (!st_.stripDone) hand_.stripTarget->setVisible(true);
 }
 

@@ -1,7 +1,7 @@
 #include "spa/spa_view.h"
 
+#include "effects/celebration_layer.h"
 #include "effects/hint_animation.h"
-#include "effects/particle_setup.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_instant.h"
 #include "engine/core/action_interval.h"
@@ -20,7 +20,7 @@ namespace {
 
 const ActivityFrame kSpaFrame{
     .screenName = "Zarimo_SpaView",
-    .panelHandle = &ObjSettingSpa,
+    .panelHandle = &objSettingSpa,
     .panelZ = 100,
     .panelPrevious = false,
     .panelNext = true,
@@ -48,7 +48,7 @@ zr::Scene* SpaView::scene() {
 bool SpaView::init() {
   // The frame: report, camera flag, look reset, celebration layer, hint hand, panel.
   if (!initFrame(kSpaFrame)) return false;
-  scheduleOnce(&SpaView::keyPadTouchOnOff, 2.0f);
+  scheduleOnce(&SpaView::keypadTouchOnOff, 2.0f);
   setKeypadEnabled(false);
   setTouchEnabled(true);
 
@@ -56,21 +56,21 @@ bool SpaView::init() {
   addChild(sequencer_);
   setFace();
   setEyeBlink();
-  StartingIndication();
+  startingIndication();
   setBottomPanel();
   setAllDirt();
   setMovableTools();
 
-  scheduleOnce(&SpaView::StartingVocal, 0.6f);
+  scheduleOnce(&SpaView::startingVocal, 0.6f);
   scheduleUpdate();
   return true;
 }
 
-void SpaView::StartingVocal() {
+void SpaView::startingVocal() {
   playVoice(kStartVoice);
 }
 
-void SpaView::keyPadTouchOnOff() {
+void SpaView::keypadTouchOnOff() {
   enableBackKey();
 }
 
@@ -112,7 +112,7 @@ void SpaView::update(float) {
     if (!done) return;
   if (st_.glowDone) return;
   st_.glowDone = true;
-  if (celebration()) celebration()->ResetParticle(true, spa::kCentre, 1.0f, true);
+  if (celebration()) celebration()->resetParticle(true, spa::kCentre, 1.0f, true);
   playVoice(kGlowVoice);
   if (settingPanel()) {
     if (zr::Node* next = settingPanel()->button(SettingPanel::kNext)) {
@@ -134,11 +134,11 @@ zr::Vec2 SpaView::grip(zr::Vec2 offset) const {
 }
 
 void SpaView::hidePanel() {
-  if (settingPanel()) settingPanel()->HideSettingPanel();
+  if (settingPanel()) settingPanel()->hideSettingPanel();
 }
 
 void SpaView::showPanel() {
-  if (settingPanel()) settingPanel()->ShowSettingPanel();
+  if (settingPanel()) settingPanel()->showSettingPanel();
 }
 
 // The spa follows one finger at a time: a second finger put down while one works would

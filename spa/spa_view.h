@@ -31,17 +31,17 @@ class SpaView : public ActivityScene {
 
   // --- Scheduled and called by name ---------------------------------------------------
   // The start line; touches are already on.
-  void StartingVocal();
+  void startingVocal();
   // Turns back-key delivery on.
-  void keyPadTouchOnOff();
+  void keypadTouchOnOff();
   // One blink now, the next in 5 s (the timer is an action on this layer).
   void setEyeBlink();
   // Eyes shut, no timer.
   void stopEyeBlink();
   // A random compliment, cutting off the previous one.
-  void randomAppretiation();
+  void randomAppreciation();
   // The hint hand from the soap to the face, for as long as it runs.
-  void StartingIndication();
+  void startingIndication();
   void setBottomPanel();
   void setAllDirt();
   void setMovableTools();
@@ -56,12 +56,12 @@ class SpaView : public ActivityScene {
   // One wash step of the shower.
   void setShower();
   void setDropAnimation();
-  void disableDropsNTowel();
+  void disableDropsAndTowel();
   void setEyeBrowRemoverAnimation();
   // Both eye patches on.
-  void ResetEyeDirt();
+  void resetEyeDirt();
   void steamComplete();
-  void NoseComplete();
+  void noseComplete();
 
   void update(float dt) override;
   void onTouchesBegan(const zr::TouchList& touches) override;

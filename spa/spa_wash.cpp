@@ -201,7 +201,7 @@ void SpaView::setPanelTowels(uint8_t opacity) {
   for (zr::Sprite* towel : strip_.towel) towel->setOpacity(opacity);
 }
 
-void SpaView::disableDropsNTowel() {
+void SpaView::disableDropsAndTowel() {
   hideAndStopDrops();
   setPanelTowels(spa::kGreyed);
 }

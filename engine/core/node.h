@@ -181,7 +181,7 @@ class Node : public Ref {
 
   // --- Timers ---------------------------------------------------------------------
   // Member call-backs of this node's class, with or without the elapsed time:
-  //   scheduleOnce(&MyLayer::TouchEnable, 1.5f);
+  //   scheduleOnce(&MyLayer::touchEnable, 1.5f);
   // Scheduling a call-back that is already pending keeps its timer and elapsed time and
   // only takes the new interval.
   template <class T>

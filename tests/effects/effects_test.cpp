@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "effects/celebration_layer.h"
 #include "effects/hint_animation.h"
-#include "effects/my_effect.h"
-#include "effects/particle_setup.h"
+#include "effects/jelly_effects.h"
 #include "effects/sound_action.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_interval.h"
@@ -44,7 +44,7 @@ TEST_F(EffectsTest, FinalBurstGoesToTheCentreWhateverThePoint) {
   auto* layer = stage();
   auto* particles = ParticleSetup::create();
   layer->addChild(particles);
-  particles->ResetParticle(true, zr::Vec2(100, 100), 1.0f, false);
+  particles->resetParticle(true, zr::Vec2(100, 100), 1.0f, false);
   engine().advance(0.9);
   EXPECT_TRUE(bursts(particles).empty());
   engine().advance(0.15);
@@ -60,9 +60,9 @@ TEST_F(EffectsTest, TwoRequestsGiveOneBurstAtTheSecondPointAtTheFirstTime) {
   auto* layer = stage();
   auto* particles = ParticleSetup::create();
   layer->addChild(particles);
-  particles->ResetParticle(false, zr::Vec2(100, 100), 0.2f, true);
+  particles->resetParticle(false, zr::Vec2(100, 100), 0.2f, true);
   engine().advance(0.1);
-  particles->ResetParticle(false, zr::Vec2(500, 600), 0.2f, false);
+  particles->resetParticle(false, zr::Vec2(500, 600), 0.2f, false);
   engine().advance(0.12);  // 0.22 s after the first request
   auto found = bursts(particles);
   ASSERT_EQ(found.size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(EffectsTest, SmallBurstWithoutDelayShowsOnTheNextFrame) {
   auto* layer = stage();
   auto* particles = ParticleSetup::create();
   layer->addChild(particles);
-  particles->ResetParticle(false, zr::Vec2(300, 400), 0, true);
+  particles->resetParticle(false, zr::Vec2(300, 400), 0, true);
   engine().advanceFrames(2);
   ASSERT_EQ(bursts(particles).size(), 1u);
   EXPECT_EQ(heard("particleSound.mp3"), 1);
@@ -88,7 +88,7 @@ TEST_F(EffectsTest, SpentBurstsLeaveTheLayer) {
   auto* particles = ParticleSetup::create();
   layer->addChild(particles);
   for (int i = 0; i < 3; ++i) {
-    particles->ResetParticle(false, zr::Vec2(100.0f * i, 300), 0, false);
+    particles->resetParticle(false, zr::Vec2(100.0f * i, 300), 0, false);
     engine().advance(0.1);
   }
   EXPECT_FALSE(bursts(particles).empty());
@@ -139,7 +139,7 @@ TEST_F(EffectsTest, SpaHintTimeline) {
   layer->addChild(hint);
   zr::Sprite* hand = hint->hand();
   EXPECT_EQ(hand->getOpacity(), 0);
-  hint->OneWayHintAnimation(1, 165, 159, 333, 533, 2147483647, 1);
+  hint->oneWayHintAnimation(1, 165, 159, 333, 533, 2147483647, 1);
   engine().advance(0.95);
   EXPECT_EQ(hand->getOpacity(), 0);  // nothing for 1 s
   engine().advance(0.1);
@@ -158,7 +158,7 @@ TEST_F(EffectsTest, SpaHintTimeline) {
   engine().advance(3.0);  // and keeps cycling
   EXPECT_GT(hand->numberOfRunningActions(), 0);
 
-  hint->HideHint();
+  hint->hideHint();
   EXPECT_EQ(hand->numberOfRunningActions(), 0);
   EXPECT_EQ(hand->getOpacity(), 0);
   EXPECT_EQ(hand->getPosition(), zr::Vec2(10000, 100000));
@@ -191,10 +191,10 @@ TEST_P(JellyTest, EndsAtTheRestingScaleAfterItsDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, JellyTest,
-                         ::testing::Values(JellyCase{"Bouncing", &MyEffect::BouncingJelly, 3.0},
-                                           JellyCase{"Smart", &MyEffect::SmartJelly, 1.0},
-                                           JellyCase{"Simple", &MyEffect::SimpleJelly, 2.5},
-                                           JellyCase{"Shaking", &MyEffect::ShakingJelly, 2.5}),
+                         ::testing::Values(JellyCase{"Bouncing", &MyEffect::bouncingJelly, 3.0},
+                                           JellyCase{"Smart", &MyEffect::smartJelly, 1.0},
+                                           JellyCase{"Simple", &MyEffect::simpleJelly, 2.5},
+                                           JellyCase{"Shaking", &MyEffect::shakingJelly, 2.5}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(EffectsTest, BouncingJellyHopsAndLandsWhereItBegan) {
@@ -202,7 +202,7 @@ TEST_F(EffectsTest, BouncingJellyHopsAndLandsWhereItBegan) {
   auto* sprite = zr::Sprite::create();
   sprite->setPosition(200, 300);
   layer->addChild(sprite);
-  MyEffect::BouncingJelly(sprite, 0.5f, 0.5f);
+  MyEffect::bouncingJelly(sprite, 0.5f, 0.5f);
   engine().advance(2.0);  // d + 3t: the middle of the hop
   EXPECT_NEAR(sprite->getPositionY(), 325, 1.0);
   EXPECT_FLOAT_EQ(sprite->getPositionX(), 200);
@@ -214,9 +214,9 @@ TEST_F(EffectsTest, OverlappingJelliesStillEndAtRest) {
   auto* layer = stage();
   auto* sprite = zr::Sprite::create();
   layer->addChild(sprite);
-  MyEffect::BouncingJelly(sprite, 0.5f, 0.5f);
+  MyEffect::bouncingJelly(sprite, 0.5f, 0.5f);
   engine().advance(2.0);
-  MyEffect::SimpleJelly(sprite, 0.5f, 0.5f);
+  MyEffect::simpleJelly(sprite, 0.5f, 0.5f);
   engine().advance(3.0);
   EXPECT_FLOAT_EQ(sprite->getScaleX(), 1.0f);
   EXPECT_FLOAT_EQ(sprite->getScaleY(), 1.0f);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "dressup/dressup_view.h"
+#include "effects/celebration_layer.h"
 #include "effects/hint_animation.h"
-#include "effects/particle_setup.h"
 #include "hair/hair_salon.h"
 #include "makeup/phase2_makeup_view.h"
-#include "menus/level_screen.h"
+#include "menus/activity_chooser.h"
 #include "menus/setting_panel.h"
 #include "photo/camera_view.h"
 #include "spa/spa_view.h"
@@ -34,16 +34,16 @@ struct FrameCase {
 };
 
 const FrameCase kFrames[] = {
-    {"Spa", &SpaView::scene, "Zarimo_SpaView", &ObjSettingSpa, 100, false, true, &partObj, 100, 200,
+    {"Spa", &SpaView::scene, "Zarimo_SpaView", &objSettingSpa, 100, false, true, &partObj, 100, 200,
      true, true, "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3", 0.6, 0},
-    {"Hair", &HairSalon::scene, "Zarimo_HairSalon", &Settinghairsalon, 10000, true, true, nullptr,
+    {"Hair", &HairSalon::scene, "Zarimo_HairSalon", &settingHairSalon, 10000, true, true, nullptr,
      0, 0, true, true, "TIME TO FOR THE HAIR TREATMENT.mp3", 1.0, 2.1},
     {"MakeUp", &Phase2_MakeUpView::scene, "Zarimo_Phase2_MakeUpView", &settingPhase2, 100, true,
-     true, &particalPhase2, 100, 100, false, true, "I WISH TO HAVE COMPLETE MAKE OVER.mp3", 0.5,
+     true, &particlePhase2, 100, 100, false, true, "I WISH TO HAVE COMPLETE MAKE OVER.mp3", 0.5,
      1.0},
-    {"Dressup", &Dressup_View::scene, "Zarimo_Dressup", &Settingdressup, 10000, true, true,
-     &Particledressup, 10000, 0, false, false, "TIME TO DRESS UP NOW.mp3", 1.0, 2.1},
-    {"Camera", &Camera_View::scene, "Zarimo_CameraView", &Settingcamera, 99, true, false, nullptr,
+    {"Dressup", &Dressup_View::scene, "Zarimo_Dressup", &settingDressup, 10000, true, true,
+     &particleDressup, 10000, 0, false, false, "TIME TO DRESS UP NOW.mp3", 1.0, 2.1},
+    {"Camera", &Camera_View::scene, "Zarimo_CameraView", &settingCamera, 99, true, false, nullptr,
      0, 0, false, true, "TIME TO FOR THE PHOTO SHOOT .mp3", 1.0, 2.1},
 };
 
@@ -62,8 +62,8 @@ class ActivityFrameTest : public GameTest, public ::testing::WithParamInterface<
 
 TEST_P(ActivityFrameTest, SetUpBuildsTheCommonFrame) {
   const FrameCase c = GetParam();
-  lipsticNoSet = 4;
-  SetShoes = 2;
+  lipstickNoSet = 4;
+  wornShoes = 2;
   isCameraOn = true;
   ActivityScene* activity = enter();
   ASSERT_NE(activity, nullptr);
@@ -90,7 +90,7 @@ TEST_P(ActivityFrameTest, SetUpBuildsTheCommonFrame) {
   } else {
     EXPECT_EQ(activity->hintHand(), nullptr);
   }
-  EXPECT_EQ(lipsticNoSet == 0 && SetShoes == 0, c.resetsLook);
+  EXPECT_EQ(lipstickNoSet == 0 && wornShoes == 0, c.resetsLook);
   EXPECT_EQ(isCameraOn, !c.cameraFlagClearedAtSetUp);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/menu_item.h"
 #include "hair/hair_salon.h"
 #include "makeup/phase2_makeup_view.h"
-#include "menus/level_screen.h"
+#include "menus/activity_chooser.h"
 #include "menus/makeup_save_plan.h"
 #include "photo/camera_view.h"
 #include "spa/spa_view.h"
@@ -180,8 +180,8 @@ TEST_F(SettingPanelTest, MusicAndVoiceSwitchesShowTheirState) {
 }
 
 TEST_F(SettingPanelTest, LeavingTheMakeUpSavesOnlyPaintedChosenLayers) {
-  lipsticNoSet = 2;
-  isSaveLipstic = true;
+  lipstickNoSet = 2;
+  isSaveLipstick = true;
   blushSet1No = 0;
   blushSet2No = 0;
   isSaveBlush = true;  // painted, but no blush chosen
@@ -192,7 +192,7 @@ TEST_F(SettingPanelTest, LeavingTheMakeUpSavesOnlyPaintedChosenLayers) {
   EXPECT_EQ(engine().logCount("saveImages(4)"), 1);
   EXPECT_EQ(engine().logCount("saveImages(5)"), 0);
   EXPECT_EQ(engine().logCount("saveImages(3)"), 0);
-  EXPECT_FALSE(isSaveLipstic);
+  EXPECT_FALSE(isSaveLipstick);
   EXPECT_TRUE(isSaveBlush);
 }
 
@@ -209,16 +209,16 @@ class SavePlanTest : public ::testing::TestWithParam<SaveCase> {
 
 TEST_P(SavePlanTest, ChoosesKindsAndClearsTheirFlags) {
   const SaveCase c = GetParam();
-  lipsticNoSet = c.lipstick;
+  lipstickNoSet = c.lipstick;
   blushSet1No = c.blush1;
   blushSet2No = c.blush2;
   eyeShadowNoSet = c.shadow;
-  isSaveLipstic = c.saveLip;
+  isSaveLipstick = c.saveLip;
   isSaveBlush = c.saveBlush;
   isSaveEyeShadow = c.saveShadow;
   EXPECT_EQ(takeMakeupLayersToSave(), c.kinds);
   // A saved layer's flag is cleared; a skipped one keeps its flag.
-  EXPECT_EQ(isSaveLipstic, c.saveLip && c.lipstick == 0);
+  EXPECT_EQ(isSaveLipstick, c.saveLip && c.lipstick == 0);
   EXPECT_EQ(isSaveBlush, c.saveBlush && c.blush1 == 0 && c.blush2 == 0);
   EXPECT_EQ(isSaveEyeShadow, c.saveShadow && c.shadow == 0);
   EXPECT_TRUE(takeMakeupLayersToSave().empty());  // nothing twice

@@ -57,7 +57,7 @@ class AnalyticsTest : public ::testing::Test {
 
   void report(const char* screen) {
     auto* reporter = GoogleAnalytics::create();
-    reporter->call_google_analytics(screen);
+    reporter->callGoogleAnalytics(screen);
   }
   int countLines(const std::string& line) {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -13,16 +13,16 @@ class GameStateTest : public ::testing::Test {
 };
 
 TEST_F(GameStateTest, ResetLookRestoresEveryChoiceButLeavesTheRest) {
-  int* ones[] = {&eyeBallNoSet, &eyeLashColorBottalNoSet, &eyeLashColorBrushNoSet};
-  int* zeros[] = {&noseEaringNoSet, &hairNoSet,   &necklessNoSet,  &bindiNoSet, &lipsticNoSet,
-                  &blushSet1No,     &blushSet2No, &eyeShadowNoSet, &SetHair,    &SetNecless,
-                  &SetDress,        &SetBreslet,  &SetShoes,       &SetBag};
+  int* ones[] = {&eyeBallNoSet, &eyeLashColorBottleNoSet, &eyeLashColorBrushNoSet};
+  int* zeros[] = {&noseEarringNoSet, &hairNoSet,    &necklaceNoSet,  &bindiNoSet, &lipstickNoSet,
+                  &blushSet1No,      &blushSet2No,  &eyeShadowNoSet, &wornHair,   &wornNecklace,
+                  &wornDress,        &wornBracelet, &wornShoes,      &wornBag};
   for (int* v : ones) *v = 7;
   for (int* v : zeros) *v = 7;
   whichLevel = 4;
   musicBG = 0;
   musicVocal = 0;
-  isSaveLipstic = true;
+  isSaveLipstick = true;
   isCameraOn = true;
 
   resetLook();
@@ -33,18 +33,18 @@ TEST_F(GameStateTest, ResetLookRestoresEveryChoiceButLeavesTheRest) {
   EXPECT_EQ(whichLevel, 4);
   EXPECT_EQ(musicBG, 0);
   EXPECT_EQ(musicVocal, 0);
-  EXPECT_TRUE(isSaveLipstic);
+  EXPECT_TRUE(isSaveLipstick);
   EXPECT_TRUE(isCameraOn);
 }
 
 TEST_F(GameStateTest, ForgetCompanionClearsOnlyMatchingHandles) {
   int a = 0, b = 0;
-  parOBJ = reinterpret_cast<ParticleSetup*>(&a);
+  parObj = reinterpret_cast<ParticleSetup*>(&a);
   partObj = reinterpret_cast<ParticleSetup*>(&b);
   settingPhase2 = reinterpret_cast<SettingPanel*>(&a);
   hintPhase2 = reinterpret_cast<HintAnimation*>(&a);
   forgetCompanion(&a);
-  EXPECT_EQ(parOBJ, nullptr);
+  EXPECT_EQ(parObj, nullptr);
   EXPECT_EQ(settingPhase2, nullptr);
   EXPECT_EQ(hintPhase2, nullptr);
   EXPECT_EQ(partObj, reinterpret_cast<ParticleSetup*>(&b));
@@ -61,9 +61,9 @@ class DesignScaleTest : public ::testing::TestWithParam<ScaleCase> {
 
 TEST_P(DesignScaleTest, FactorsFollowTheLayoutSize) {
   const auto c = GetParam();
-  My_ScreenSize = zr::Size{c.w, c.h};
-  EXPECT_FLOAT_EQ(POSX(), c.posx);
-  EXPECT_FLOAT_EQ(POSY(), c.posy);
+  myScreenSize = zr::Size{c.w, c.h};
+  EXPECT_FLOAT_EQ(posX(), c.posx);
+  EXPECT_FLOAT_EQ(posY(), c.posy);
   EXPECT_FLOAT_EQ(meanScale(), (c.posx + c.posy) / 2);
   EXPECT_EQ(designPoint(100, 200), zr::Vec2(c.posx * 100, c.posy * 200));
 }

@@ -24,7 +24,7 @@ class GameTest : public zr::EngineTest {
     setAnalyticsSettings({});
     zr::EngineTest::SetUp();
     registerGameScenes();
-    My_ScreenSize = zr::Size{768, 1024};
+    myScreenSize = zr::Size{768, 1024};
   }
   void TearDown() override {
     zr::EngineTest::TearDown();

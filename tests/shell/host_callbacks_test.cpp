@@ -14,7 +14,7 @@
 #include "engine/base/main_queue.h"
 #include "engine/services/file_store.h"
 #include "engine/services/platform.h"
-#include "shell/demo_class.h"
+#include "shell/host_bridge.h"
 
 namespace {
 
@@ -67,16 +67,16 @@ class HostCallbacksTest : public ::testing::Test {
 };
 
 TEST_F(HostCallbacksTest, AdvertCallbacksWriteFlushAndShowTheBox) {
-  EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());  // absent key reads false
+  EXPECT_FALSE(demoClass::isAdColonyAdAvailable());  // absent key reads false
 
   Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(nullptr, nullptr);
   EXPECT_TRUE(flushedAdFlag());
-  EXPECT_TRUE(demoClass::isAdcolonyAdAvailable());
+  EXPECT_TRUE(demoClass::isAdColonyAdAvailable());
 
   Java_com_tessalink_orvenx_jni_AndroidJNI_AdColonyVideoShown(nullptr, nullptr);
   EXPECT_TRUE(flushedAdFlagPresent());
   EXPECT_FALSE(flushedAdFlag());
-  EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
+  EXPECT_FALSE(demoClass::isAdColonyAdAvailable());
 
   // The boxes are shown on the engine thread, when its queue drains.
   EXPECT_TRUE(box.shown.empty());
@@ -96,7 +96,7 @@ TEST_F(HostCallbacksTest, ShareCallbackLogsFromAnyThread) {
 TEST_F(HostCallbacksTest, WithoutAStoreTheCallbackLogsAndGoesOn) {
   zr::platform().store = nullptr;
   Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(nullptr, nullptr);
-  EXPECT_FALSE(demoClass::isAdcolonyAdAvailable());
+  EXPECT_FALSE(demoClass::isAdColonyAdAvailable());
   EXPECT_FALSE(lines.empty());
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
-#include "menus/main_screen.h"
+#include "menus/title_screen.h"
 #include "shell/design_scale.h"
 #include "shell/round_fade_transition.h"
 #include "tests/shell/game_test.h"
@@ -12,15 +12,15 @@ namespace {
 class LifecycleTest : public GameTest {};
 
 TEST_F(LifecycleTest, LaunchRunsTheTitleFirstWithMusicAtFullVolume) {
-  My_ScreenSize = zr::Size{0, 0};
+  myScreenSize = zr::Size{0, 0};
   engine().audio().setBackgroundMusicVolume(0.3f);
   ASSERT_TRUE(applicationDidFinishLaunching());
   engine().advanceFrames(1);
   EXPECT_NE(screen<MainScreen>(), nullptr);
   EXPECT_FALSE(inTransition());
-  EXPECT_EQ(My_ScreenSize, zr::Size(768, 1024));
+  EXPECT_EQ(myScreenSize, zr::Size(768, 1024));
   EXPECT_EQ(engine().director().getWinSize(), zr::Size(768, 1024));
-  EXPECT_FLOAT_EQ(POSX(), 1.0f);
+  EXPECT_FLOAT_EQ(posX(), 1.0f);
   EXPECT_FLOAT_EQ(engine().audio().backgroundMusicVolume(), 1.0f);
   EXPECT_FALSE(engine().director().isDisplayStats());
   EXPECT_DOUBLE_EQ(engine().director().getAnimationInterval(), 1.0 / 60);

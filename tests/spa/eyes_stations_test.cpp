@@ -1,6 +1,6 @@
 // Eye patches, cucumbers, tweezers, cotton bud and powder: the timed eye-patch clean-up,
 // and the tools that only move their station on in the right state.
-#include "effects/particle_setup.h"
+#include "effects/celebration_layer.h"
 #include "engine/particles/particle_system.h"
 #include "tests/spa/spa_test.h"
 

@@ -3,7 +3,7 @@
 // button.
 #include <filesystem>
 
-#include "effects/particle_setup.h"
+#include "effects/celebration_layer.h"
 #include "engine/core/menu_item.h"
 #include "engine/particles/particle_system.h"
 #include "menus/setting_panel.h"

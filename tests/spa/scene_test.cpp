@@ -122,17 +122,17 @@ TEST_F(SpaSceneTest, EachComplimentDrawIsItsLine) {
                            "THAT'S AWESOME .mp3", "THIS IS WONDERFUL .mp3", "WOW .mp3"};
   for (uint32_t r = 0; r < 12; ++r) {
     zr::rng().feed({r + 12 * 1000});  // reduced modulo 12
-    spa()->randomAppretiation();
+    spa()->randomAppreciation();
     EXPECT_EQ(engine().audio().effectsPlayed().back(), lines[r]) << r;
   }
 }
 
 TEST_F(SpaSceneTest, AComplimentCutsOffThePreviousOne) {
   zr::rng().feed({0, 1});
-  spa()->randomAppretiation();
+  spa()->randomAppreciation();
   const zr::EffectId first = st().praiseSoundId;
   ASSERT_TRUE(engine().audio().isPlaying(first));
-  spa()->randomAppretiation();
+  spa()->randomAppreciation();
   EXPECT_FALSE(engine().audio().isPlaying(first));
   EXPECT_TRUE(engine().audio().isPlaying(st().praiseSoundId));
   EXPECT_EQ(engine().audio().effectsPlayed().back(), "WONDERFUL .mp3");

@@ -60,9 +60,9 @@ TEST_F(TowelSteamTest, AWashMakesTheTowelUsableAndItsWipeAdvancesTheStation) {
 TEST_F(TowelSteamTest, TheSteamerCompletesOnThe101stCountedMoveOfOneDrag) {
   goToPage(7);
   steam(100);
-  EXPECT_EQ(st()._steamCNT, 100);
+  EXPECT_EQ(st().steamCount, 100);
   lift({384, 400});
-  EXPECT_EQ(st()._steamCNT, 0);  // lifting loses the count
+  EXPECT_EQ(st().steamCount, 0);  // lifting loses the count
   EXPECT_EQ(st().stationState[7], 0);
   EXPECT_EQ(strip().towel[5]->getOpacity(), spa::kGreyed);
 

@@ -8,22 +8,22 @@
 class demoClass {
  public:
   // Adds the named file of the writable directory to the gallery ("Image_Save.png").
-  static void saveToGallry(std::string fileName);
+  static void saveToGallery(std::string fileName);
   // Offers "Image_Save.png" to the share sheet.
-  static void Open_Share_Sheet();
+  static void openShareSheet();
   // The host may show a full-screen advert; nothing comes back.
-  static void ShowFullScreenAd();
+  static void showFullScreenAd();
   // The title screen's back key, handed to the host (the desktop app quits).
-  static void TitleBackKey();
+  static void titleBackKey();
   // The advert flag the host's call-backs keep in the store (no screen asks for it).
-  static bool isAdcolonyAdAvailable();
+  static bool isAdColonyAdAvailable();
   // Banner advert hook, called at launch; there is no banner.
-  static void Initialize_AdmobBanner();
+  static void initializeAdmobBanner();
 };
 
 // Promotion hooks: called at launch and when a screen is set up; there is no promotion.
-void LoadVantuPromotion();
-void VantuPromotion_ShowHomeScreenPopup(bool show);
+void loadVantuPromotion();
+void showVantuPromotionPopup(bool show);
 
 // The store key the advert call-backs write.
 inline constexpr const char* kAdAvailableKey = "isAdColonyAdAvailable";

@@ -10,11 +10,11 @@ class MyEffect {
  public:
   MyEffect() = delete;
   // Waits d, then stretches, squeezes, hops in place (2t) and rests: d + 5t in all.
-  static void BouncingJelly(zr::Node* sprite, float t, float d);
+  static void bouncingJelly(zr::Node* sprite, float t, float d);
   // Flattens to 40 % height in d, then springs back (back ease-out) in t: d + t.
-  static void SmartJelly(zr::Node* sprite, float t, float d);
+  static void smartJelly(zr::Node* sprite, float t, float d);
   // Widens, grows tall, widens, grows tall, rests: five steps of t (d is not used).
-  static void SimpleJelly(zr::Node* sprite, float t, float d);
+  static void simpleJelly(zr::Node* sprite, float t, float d);
   // Grows, grows tall, widens, grows tall, rests: five steps of t (d is not used).
-  static void ShakingJelly(zr::Node* sprite, float t, float d);
+  static void shakingJelly(zr::Node* sprite, float t, float d);
 };

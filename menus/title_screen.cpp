@@ -1,11 +1,11 @@
-#include "menus/main_screen.h"
+#include "menus/title_screen.h"
 
 #include <string>
 #include <vector>
 
+#include "effects/celebration_layer.h"
 #include "effects/frame_animation.h"
-#include "effects/my_effect.h"
-#include "effects/particle_setup.h"
+#include "effects/jelly_effects.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/core/action_composite.h"
@@ -15,11 +15,11 @@
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
 #include "menus/title_random_effects.h"
-#include "shell/demo_class.h"
 #include "shell/design_scale.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
 #include "shell/google_analytics.h"
+#include "shell/host_bridge.h"
 #include "shell/scene_builder.h"
 #include "shell/scene_registry.h"
 
@@ -47,8 +47,8 @@ bool MainScreen::init() {
   if (!zr::Layer::init()) return false;
   auto* report = GoogleAnalytics::create();
   addChild(report);
-  report->call_google_analytics("Zarimo_MainScreen");
-  scheduleOnce(&MainScreen::setKeyPadTouch, 2.0f);
+  report->callGoogleAnalytics("Zarimo_MainScreen");
+  scheduleOnce(&MainScreen::setKeypadTouch, 2.0f);
 
   gameAudio().stopBackgroundMusic();
   gameAudio().playBackgroundMusic(kMusic, true);
@@ -58,7 +58,7 @@ bool MainScreen::init() {
   // The title answers taps once it has settled and its spoken name has been heard.
   titleBusy_ = true;
   particles_ = ParticleSetup::create();
-  parOBJ = particles_;
+  parObj = particles_;
   addChild(particles_, 1000);
   setTouchEnabled(false);
 
@@ -77,7 +77,7 @@ bool MainScreen::init() {
 zr::Sprite* MainScreen::addPicture(const char* file, float x, float y, int z) {
   auto* sprite = zr::Sprite::create(file);
   sprite->setPosition(designPoint(x, y));
-  sprite->setScale(POSX(), POSY());
+  sprite->setScale(posX(), posY());
   addChild(sprite, z);
   return sprite;
 }
@@ -87,7 +87,7 @@ void MainScreen::buildScenery() {
 
   if (auto* snow = zr::ParticleSystem::create("Bg_Snow.plist")) {
     snow->setPosition(designPoint(384, 800));
-    snow->setScale(POSX(), POSY());
+    snow->setScale(posX(), posY());
     addChild(snow, 2);
     snow_ = snow;
   }
@@ -108,9 +108,9 @@ void MainScreen::buildScenery() {
   water_->runAction(zr::RepeatForever::create(frameAnimation(waterFrames(), 0.15f)));
 
   rightGirl_ = addPicture("MainScreen_Char_Girl1.png", 600, 291, 6);
-  rightGirl_->setScale(POSX(), 0.8f * POSY());
+  rightGirl_->setScale(posX(), 0.8f * posY());
   leftGirl_ = addPicture("MainScreen_Char_Girl22.png", 212, 175, 7);
-  leftGirl_->setScale(0.97f * POSX(), 0.77f * POSY());
+  leftGirl_->setScale(0.97f * posX(), 0.77f * posY());
 }
 
 void MainScreen::slideIn(zr::Node* node, float x, float y) {
@@ -144,7 +144,7 @@ void MainScreen::touchOnOff() {
   setTouchEnabled(true);
 }
 
-void MainScreen::setKeyPadTouch() {
+void MainScreen::setKeypadTouch() {
   setKeypadEnabled(true);
 }
 
@@ -197,17 +197,17 @@ void MainScreen::randomEffects() {
           zr::Sequence::create({zr::RotateTo::create(0.2f, -15), zr::RotateTo::create(0.2f, 15),
                                 zr::RotateTo::create(0.2f, 0)}));
       break;
-    case title::Motion::BouncingJelly:
-      MyEffect::BouncingJelly(node, 0.5f, 0.5f);
+    case title::Motion::bouncingJelly:
+      MyEffect::bouncingJelly(node, 0.5f, 0.5f);
       break;
-    case title::Motion::ShakingJelly:
-      MyEffect::ShakingJelly(node, 0.5f, 0.5f);
+    case title::Motion::shakingJelly:
+      MyEffect::shakingJelly(node, 0.5f, 0.5f);
       break;
-    case title::Motion::SimpleJelly:
-      MyEffect::SimpleJelly(node, 0.5f, 0.5f);
+    case title::Motion::simpleJelly:
+      MyEffect::simpleJelly(node, 0.5f, 0.5f);
       break;
-    case title::Motion::SmartJelly:
-      MyEffect::SmartJelly(node, 0.5f, 0.5f);
+    case title::Motion::smartJelly:
+      MyEffect::smartJelly(node, 0.5f, 0.5f);
       break;
     case title::Motion::None:
       break;
@@ -278,7 +278,7 @@ void MainScreen::tapVoice() {
 void MainScreen::tapPlay() {
   pendingAction_ = kOpenChooser;
   setTouchEnabled(false);
-  particles_->ResetParticle(false, designPoint(378, 198), 0, true);
+  particles_->resetParticle(false, designPoint(378, 198), 0, true);
   pressButton(playButton_, 1.1f);
   scheduleOnce(&MainScreen::callFunction, 1.0f);
 }
@@ -298,6 +298,6 @@ void MainScreen::onTouchesEnded(const zr::TouchList& touches) {
 }
 
 void MainScreen::onKeyBackClicked() {
-  demoClass::TitleBackKey();
+  demoClass::titleBackKey();
   zr::log("Back Key Click");
 }

@@ -1,4 +1,4 @@
-#include "menus/main_screen.h"
+#include "menus/title_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/base/random.h"
 #include "engine/core/sprite.h"
-#include "menus/level_screen.h"
+#include "menus/activity_chooser.h"
 #include "tests/shell/game_test.h"
 
 namespace {
@@ -86,12 +86,12 @@ TEST_F(MainScreenTest, SwitchesOffOnEntryShowTheOffPictures) {
 }
 
 TEST_F(MainScreenTest, EntryResetsTheLookAndSpeaksTheTitle) {
-  lipsticNoSet = 3;
-  SetDress = 2;
+  lipstickNoSet = 3;
+  wornDress = 2;
   eyeBallNoSet = 5;
   start<MainScreen>();
-  EXPECT_EQ(lipsticNoSet, 0);
-  EXPECT_EQ(SetDress, 0);
+  EXPECT_EQ(lipstickNoSet, 0);
+  EXPECT_EQ(wornDress, 0);
   EXPECT_EQ(eyeBallNoSet, 1);
   EXPECT_TRUE(engine().audio().effectsPlayed().empty());
   engine().advance(0.6);

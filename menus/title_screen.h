@@ -18,7 +18,7 @@ class MainScreen : public zr::Layer {
 
   void titleVocal();
   void touchOnOff();
-  void setKeyPadTouch();
+  void setKeypadTouch();
   void titleSound();
   void characterEyeBlink();
   void randomEffects();

@@ -1,4 +1,4 @@
-#include "effects/particle_setup.h"
+#include "effects/celebration_layer.h"
 
 #include "engine/particles/particle_system.h"
 #include "shell/design_scale.h"
@@ -15,18 +15,18 @@ bool ParticleSetup::init() {
   return true;
 }
 
-void ParticleSetup::ResetParticle(bool finalBurst, zr::Vec2 p, float delay, bool withSound) {
+void ParticleSetup::resetParticle(bool finalBurst, zr::Vec2 p, float delay, bool withSound) {
   finalBurst_ = finalBurst;
   burstPoint_ = p;
   withSound_ = withSound;
-  scheduleOnce(&ParticleSetup::ResetTimer, delay);
+  scheduleOnce(&ParticleSetup::resetTimer, delay);
 }
 
-void ParticleSetup::ResetTimer() {
+void ParticleSetup::resetTimer() {
   if (finalBurst_) {
     gameAudio().playEffect(kFinalSound, false);
     fire(kFinalParticles, screenCentre(), kFinalZ);
-    scheduleOnce(&ParticleSetup::CongressScreen, 2.0f);
+    scheduleOnce(&ParticleSetup::congratsScreen, 2.0f);
     return;
   }
   if (withSound_) gameAudio().playEffect(kSmallSound, false);
@@ -36,7 +36,7 @@ void ParticleSetup::ResetTimer() {
 void ParticleSetup::fire(const char* plist, zr::Vec2 position, int z) {
   auto* burst = zr::ParticleSystem::create(plist);
   if (!burst) return;
-  burst->setScale(POSX(), POSY());
+  burst->setScale(posX(), posY());
   burst->setPosition(position);
   addChild(burst, z);
   burst->resetSystem();

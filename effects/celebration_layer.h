@@ -21,12 +21,12 @@ class ParticleSetup : public zr::Layer {
   // finalBurst: the big burst at the centre (p is ignored); otherwise a small burst at p
   // (layout coordinates), with its chime when withSound. Fires `delay` seconds from now
   // (0: the next frame).
-  void ResetParticle(bool finalBurst, zr::Vec2 p, float delay, bool withSound);
+  void resetParticle(bool finalBurst, zr::Vec2 p, float delay, bool withSound);
   // Fires the burst the stored values describe.
-  void ResetTimer();
+  void resetTimer();
   // Scheduled 2 s after the big burst; nothing follows it in this game.
-  void CongressScreen() {}
-  void CallConclusion() {}
+  void congratsScreen() {}
+  void callConclusion() {}
 
   void onTouchesBegan(const zr::TouchList& touches) override;
   void onTouchesMoved(const zr::TouchList& touches) override;

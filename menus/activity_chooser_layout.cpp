@@ -1,4 +1,4 @@
-#include "menus/level_screen_layout.h"
+#include "menus/activity_chooser_layout.h"
 
 #include <cstdio>
 

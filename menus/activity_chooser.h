@@ -19,12 +19,12 @@ class LevelScreen : public zr::Layer {
   static zr::Scene* scene();
   bool init() override;
 
-  void AddDisplay();
-  void setKeyPadTouch();
-  void ToolEffect();
-  void FunOpacity();
-  void FunOpacity1();
-  void OpenView();
+  void addDisplay();
+  void setKeypadTouch();
+  void toolEffect();
+  void funOpacity();
+  void funOpacity1();
+  void openView();
 
   void onTouchesBegan(const zr::TouchList& touches) override;
   void onTouchesMoved(const zr::TouchList& touches) override;

@@ -1,4 +1,4 @@
-#include "menus/level_screen.h"
+#include "menus/activity_chooser.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/core/sprite.h"
 #include "hair/hair_salon.h"
 #include "makeup/phase2_makeup_view.h"
-#include "menus/main_screen.h"
+#include "menus/title_screen.h"
 #include "photo/camera_view.h"
 #include "spa/spa_view.h"
 #include "tests/shell/game_test.h"

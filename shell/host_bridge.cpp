@@ -1,30 +1,30 @@
-#include "shell/demo_class.h"
+#include "shell/host_bridge.h"
 
 #include "engine/services/platform.h"
 
-void demoClass::saveToGallry(std::string fileName) {
+void demoClass::saveToGallery(std::string fileName) {
   if (auto* host = zr::platform().host) host->saveImageToGallery(fileName);
 }
 
-void demoClass::Open_Share_Sheet() {
+void demoClass::openShareSheet() {
   if (auto* host = zr::platform().host) host->openShareSheet(kSharedPictureFile);
 }
 
-void demoClass::ShowFullScreenAd() {
+void demoClass::showFullScreenAd() {
   if (auto* host = zr::platform().host) host->showFullScreenAd();
 }
 
-void demoClass::TitleBackKey() {
+void demoClass::titleBackKey() {
   if (auto* host = zr::platform().host) host->titleBackKey();
 }
 
-bool demoClass::isAdcolonyAdAvailable() {
+bool demoClass::isAdColonyAdAvailable() {
   auto* store = zr::platform().store;
   return store ? store->getBool(kAdAvailableKey, false) : false;
 }
 
-void demoClass::Initialize_AdmobBanner() {}
+void demoClass::initializeAdmobBanner() {}
 
-void LoadVantuPromotion() {}
+void loadVantuPromotion() {}
 
-void VantuPromotion_ShowHomeScreenPopup(bool) {}
+void showVantuPromotionPopup(bool) {}

@@ -1,19 +1,19 @@
-#include "menus/level_screen.h"
+#include "menus/activity_chooser.h"
 
 #include <string>
 
+#include "effects/celebration_layer.h"
 #include "effects/frame_animation.h"
-#include "effects/particle_setup.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_instant.h"
 #include "engine/core/action_interval.h"
 #include "engine/core/sprite.h"
-#include "menus/level_screen_layout.h"
-#include "shell/demo_class.h"
+#include "menus/activity_chooser_layout.h"
 #include "shell/design_scale.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
 #include "shell/google_analytics.h"
+#include "shell/host_bridge.h"
 #include "shell/scene_builder.h"
 #include "shell/scene_registry.h"
 
@@ -44,10 +44,10 @@ bool LevelScreen::init() {
   if (!zr::Layer::init()) return false;
   setKeypadEnabled(false);
   setTouchEnabled(true);
-  scheduleOnce(&LevelScreen::AddDisplay, 1.0f);
+  scheduleOnce(&LevelScreen::addDisplay, 1.0f);
 
   particles_ = ParticleSetup::create();
-  ParticleLS = particles_;
+  particleLs = particles_;
   addChild(particles_, 10000);
 
   gameAudio().stopBackgroundMusic();
@@ -55,25 +55,25 @@ bool LevelScreen::init() {
 
   auto* report = GoogleAnalytics::create();
   addChild(report);
-  report->call_google_analytics("Zarimo_Levelscreen");
-  VantuPromotion_ShowHomeScreenPopup(false);
-  scheduleOnce(&LevelScreen::setKeyPadTouch, 2.0f);
+  report->callGoogleAnalytics("Zarimo_Levelscreen");
+  showVantuPromotionPopup(false);
+  scheduleOnce(&LevelScreen::setKeypadTouch, 2.0f);
 
   buildScenery();
   buildVignettes();
-  ToolEffect();
+  toolEffect();
 
   // The street is squeezed vertically about the screen centre; the sky is stretched
   // back so that it still covers the screen.
   setScaleY(0.85f);
-  background_->setScaleY(1.4f * POSY());
+  background_->setScaleY(1.4f * posY());
   return true;
 }
 
 zr::Sprite* LevelScreen::addPicture(const std::string& file, float x, float y, int z) {
   auto* sprite = zr::Sprite::create(file);
   sprite->setPosition(designPoint(x, y));
-  sprite->setScale(POSX(), POSY());
+  sprite->setScale(posX(), posY());
   addChild(sprite, z);
   return sprite;
 }
@@ -125,9 +125,9 @@ zr::Sprite* LevelScreen::vignettePicture(int n, int k) const {
   return (k >= 1 && k <= static_cast<int>(pictures.size())) ? pictures[k - 1] : nullptr;
 }
 
-void LevelScreen::ToolEffect() {
-  auto fade1 = [this] { return zr::CallFunc::create(this, &LevelScreen::FunOpacity); };
-  auto fade3 = [this] { return zr::CallFunc::create(this, &LevelScreen::FunOpacity1); };
+void LevelScreen::toolEffect() {
+  auto fade1 = [this] { return zr::CallFunc::create(this, &LevelScreen::funOpacity); };
+  auto fade3 = [this] { return zr::CallFunc::create(this, &LevelScreen::funOpacity1); };
 
   vignettePicture(1, 4)->runAction(
       forever({moveTo(1, 141, 486), fade1(), moveTo(1, 116, 513), fade1(), moveTo(1, 111, 573),
@@ -158,19 +158,19 @@ void LevelScreen::fadeStep(int& counter, int vignette) {
     vignettePicture(vignette, 3)->setOpacity(kFadeSteps[counter - 1]);
 }
 
-void LevelScreen::FunOpacity() {
+void LevelScreen::funOpacity() {
   fadeStep(fadeCount1_, 1);
 }
 
-void LevelScreen::FunOpacity1() {
+void LevelScreen::funOpacity1() {
   fadeStep(fadeCount3_, 3);
 }
 
-void LevelScreen::AddDisplay() {
-  demoClass::ShowFullScreenAd();
+void LevelScreen::addDisplay() {
+  demoClass::showFullScreenAd();
 }
 
-void LevelScreen::setKeyPadTouch() {
+void LevelScreen::setKeypadTouch() {
   setKeypadEnabled(true);
 }
 
@@ -189,8 +189,8 @@ void LevelScreen::onTouchesBegan(const zr::TouchList& touches) {
 void LevelScreen::tapVignette(int n) {
   whichLevel = n;
   const zr::Vec2 burst = chooser::vignettes()[n - 1].burstPoint;
-  particles_->ResetParticle(false, designPoint(burst.x, burst.y), 0, true);
-  scheduleOnce(&LevelScreen::OpenView, 0.7f);
+  particles_->resetParticle(false, designPoint(burst.x, burst.y), 0, true);
+  scheduleOnce(&LevelScreen::openView, 0.7f);
   setTouchEnabled(false);
   setKeypadEnabled(false);
 }
@@ -205,7 +205,7 @@ void LevelScreen::tapHome() {
   switchToScene(SceneId::MainScreen, 1.5f);
 }
 
-void LevelScreen::OpenView() {
+void LevelScreen::openView() {
   setTouchEnabled(false);
   if (auto activity = activitySceneFor(whichLevel)) switchToScene(*activity, 1.5f);
 }

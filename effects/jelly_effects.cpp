@@ -1,4 +1,4 @@
-#include "effects/my_effect.h"
+#include "effects/jelly_effects.h"
 
 #include "engine/core/action_composite.h"
 #include "engine/core/action_ease.h"
@@ -15,8 +15,8 @@ zr::FiniteTimeAction* scaleTo(float t, float sx, float sy) {
 
 }  // namespace
 
-void MyEffect::BouncingJelly(zr::Node* sprite, float t, float d) {
-  const float px = POSX(), py = POSY();
+void MyEffect::bouncingJelly(zr::Node* sprite, float t, float d) {
+  const float px = posX(), py = posY();
   sprite->runAction(zr::Sequence::create({
       zr::DelayTime::create(d),
       zr::Sequence::create({
@@ -28,15 +28,15 @@ void MyEffect::BouncingJelly(zr::Node* sprite, float t, float d) {
   }));
 }
 
-void MyEffect::SmartJelly(zr::Node* sprite, float t, float d) {
-  const float px = POSX(), py = POSY();
+void MyEffect::smartJelly(zr::Node* sprite, float t, float d) {
+  const float px = posX(), py = posY();
   sprite->runAction(zr::Sequence::create({
       scaleTo(d, px, 0.4f * py),
       zr::EaseBackOut::create(zr::ScaleTo::create(t, px, py)),
   }));
 }
 
-void MyEffect::SimpleJelly(zr::Node* sprite, float t, float) {
+void MyEffect::simpleJelly(zr::Node* sprite, float t, float) {
   const float m = meanScale();
   sprite->runAction(zr::Sequence::create({
       scaleTo(t, 1.2f * m, m),
@@ -47,8 +47,8 @@ void MyEffect::SimpleJelly(zr::Node* sprite, float t, float) {
   }));
 }
 
-void MyEffect::ShakingJelly(zr::Node* sprite, float t, float) {
-  const float px = POSX(), py = POSY(), m = meanScale();
+void MyEffect::shakingJelly(zr::Node* sprite, float t, float) {
+  const float px = posX(), py = posY(), m = meanScale();
   sprite->runAction(zr::Sequence::create({
       scaleTo(t, 1.2f * m, 1.2f * m),
       scaleTo(t, px, 1.2f * py),
