@@ -9,18 +9,12 @@ const ActivityFrame kDressupFrame{
     .screenName = "Zarimo_Dressup",
     .panelHandle = &settingDressup,
     .panelZ = 10000,
-    .panelPrevious = true,
-    .panelNext = true,
     .panelLayout = 4,
     .particleHandle = &particleDressup,
     .particleZ = 10000,
-    .hint = ActivityFrame::Hint::None,
-    .hintHandle = nullptr,
-    .hintZ = 0,
-    .resetsLook = false,
     .clearsCameraOnAtSetUp = false,
-    .showsPromotionHook = true,
     .logsTouchEnd = true,
+    .startVoice = Dressup_View::kStartVoice,
 };
 
 }  // namespace
@@ -30,24 +24,9 @@ zr::Scene* Dressup_View::scene() {
 }
 
 bool Dressup_View::init() {
-  if (!initFrame(kDressupFrame)) return false;
-  setTouchEnabled(false);
-  setKeypadEnabled(false);
-  scheduleOnce(&Dressup_View::setKeypadTouch, 2.0f);
-  scheduleOnce(&Dressup_View::startingVocal, 1.0f);
-  return true;
+  return initFrame(kDressupFrame);
 }
 
-void Dressup_View::startingVocal() {
-  playVoice(kStartVoice);
-  scheduleOnce(&Dressup_View::touchEnable, 1.1f);
-}
-
-void Dressup_View::touchEnable() {
-  enableTouch();
+void Dressup_View::onTouchesOn() {
   isCameraOn = false;
-}
-
-void Dressup_View::setKeypadTouch() {
-  enableBackKey();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The dress-up wardrobe. This file holds the scene class with its common frame (report,
-// settings panel, celebration layer, start voice, back key); the wardrobe's own content
-// lives in the other files of this folder.
+// The dress-up wardrobe. So far the scene is its common frame only (report, settings
+// panel, celebration layer, start voice, touches and back key on their schedule, back key
+// to the chooser); the wardrobe and the girl are still to be added.
 #include "menus/activity_scene.h"
 
 namespace zr {
@@ -14,12 +14,10 @@ class Dressup_View : public ActivityScene {
   static zr::Scene* scene();
   bool init() override;
 
-  // Scheduled once at set-up: the start line, and touches on 1.1 s later.
-  void startingVocal();
-  // Touches on; the photo shoot's camera flag is cleared here (the settings panel's
-  // previous button from the photo shoot set it).
-  void touchEnable();
-  void setKeypadTouch();
-
   static constexpr const char* kStartVoice = "TIME TO DRESS UP NOW.mp3";
+
+ protected:
+  // The photo shoot's camera flag is cleared when the touches come on (the settings
+  // panel's previous button from the photo shoot set it).
+  void onTouchesOn() override;
 };

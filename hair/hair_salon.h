@@ -1,7 +1,7 @@
 #pragma once
-// The hair salon. This file holds the scene class with its common frame (report,
-// settings panel, start voice, back key); the salon's own content lives in the other
-// files of this folder.
+// The hair salon. So far the scene is its common frame only (report, settings panel,
+// start voice, touches and back key on their schedule, back key to the chooser); the
+// salon's hair, tools and panel are still to be added.
 #include "menus/activity_scene.h"
 
 namespace zr {
@@ -13,11 +13,6 @@ class HairSalon : public ActivityScene {
   ZR_CREATE_FUNC(HairSalon)
   static zr::Scene* scene();
   bool init() override;
-
-  // Scheduled once at set-up: the start line, and touches on 1.1 s later.
-  void startingVocal();
-  void touchEnable();
-  void setKeypadTouch();
 
   static constexpr const char* kStartVoice = "TIME TO FOR THE HAIR TREATMENT.mp3";
 };

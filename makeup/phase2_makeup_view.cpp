@@ -7,24 +7,6 @@
 
 namespace {
 
-const ActivityFrame kMakeUpFrame{
-    .screenName = "Zarimo_Phase2_MakeUpView",
-    .panelHandle = &settingPhase2,
-    .panelZ = 100,
-    .panelPrevious = true,
-    .panelNext = true,
-    .panelLayout = 0,
-    .particleHandle = &particlePhase2,
-    .particleZ = 100,
-    .hint = ActivityFrame::Hint::Handle,
-    .hintHandle = &hintPhase2,
-    .hintZ = 100,
-    .resetsLook = false,
-    .clearsCameraOnAtSetUp = true,
-    .showsPromotionHook = true,
-    .logsTouchEnd = false,
-};
-
 // The voice of each stage, 1 to 9.
 constexpr const char* kStageVoices[] = {
     "I WISH TO HAVE COMPLETE MAKE OVER.mp3",
@@ -38,6 +20,20 @@ constexpr const char* kStageVoices[] = {
     "THAT'S A CUTE BINDI.mp3",
 };
 
+const ActivityFrame kMakeUpFrame{
+    .screenName = "Zarimo_Phase2_MakeUpView",
+    .panelHandle = &settingPhase2,
+    .panelLayout = 0,
+    .particleHandle = &particlePhase2,
+    .hint = ActivityFrame::Hint::Handle,
+    .hintHandle = &hintPhase2,
+    .hintZ = 100,
+    .startVoice = kStageVoices[0],  // stage 1, through the stage-voice slot
+    .voiceAt = 0.5f,
+    .touchFrom = ActivityFrame::TouchFrom::SetUp,
+    .touchAfter = 1.0f,
+};
+
 }  // namespace
 
 zr::Scene* Phase2_MakeUpView::scene() {
@@ -45,13 +41,7 @@ zr::Scene* Phase2_MakeUpView::scene() {
 }
 
 bool Phase2_MakeUpView::init() {
-  if (!initFrame(kMakeUpFrame)) return false;
-  setTouchEnabled(false);
-  setKeypadEnabled(false);
-  scheduleOnce(&Phase2_MakeUpView::setAudio, 0.5f);
-  scheduleOnce(&Phase2_MakeUpView::touchOnOff, 1.0f);
-  scheduleOnce(&Phase2_MakeUpView::keypadTouchOnOff, 2.0f);
-  return true;
+  return initFrame(kMakeUpFrame);
 }
 
 void Phase2_MakeUpView::setAudio() {
@@ -66,12 +56,12 @@ void Phase2_MakeUpView::setAudio() {
   }
 }
 
-void Phase2_MakeUpView::touchOnOff() {
-  enableTouch();
+void Phase2_MakeUpView::playStartVoice() {
+  setAudio();
 }
 
-void Phase2_MakeUpView::keypadTouchOnOff() {
-  enableBackKey();
+void Phase2_MakeUpView::touchOnOff() {
+  touchesDue();
 }
 
 void Phase2_MakeUpView::stopAppreciation() {

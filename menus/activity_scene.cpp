@@ -13,6 +13,9 @@
 bool ActivityScene::initFrame(const ActivityFrame& frame) {
   if (!zr::Layer::init()) return false;
   logsTouchEnd_ = frame.logsTouchEnd;
+  startVoice_ = frame.startVoice;
+  touchAfterVoice_ = frame.touchFrom == ActivityFrame::TouchFrom::Voice;
+  touchAfter_ = frame.touchAfter;
 
   auto* report = GoogleAnalytics::create();
   addChild(report);
@@ -36,7 +39,32 @@ bool ActivityScene::initFrame(const ActivityFrame& frame) {
     addChild(hint_, frame.hintZ);
     if (frame.hint == ActivityFrame::Hint::Handle && frame.hintHandle) *frame.hintHandle = hint_;
   }
+
+  setKeypadEnabled(false);
+  scheduleOnce(&ActivityScene::backKeyDue, frame.backKeyAt);
+  const bool touchAtSetUp = !touchAfterVoice_ && touchAfter_ <= 0;
+  setTouchEnabled(touchAtSetUp);
+  if (!touchAfterVoice_ && !touchAtSetUp) scheduleOnce(&ActivityScene::touchesDue, touchAfter_);
+  scheduleOnce(&ActivityScene::startVoiceDue, frame.voiceAt);
   return true;
+}
+
+void ActivityScene::startVoiceDue() {
+  playStartVoice();
+  if (touchAfterVoice_) scheduleOnce(&ActivityScene::touchesDue, touchAfter_);
+}
+
+void ActivityScene::playStartVoice() {
+  if (startVoice_) playVoice(startVoice_);
+}
+
+void ActivityScene::touchesDue() {
+  setTouchEnabled(true);
+  onTouchesOn();
+}
+
+void ActivityScene::backKeyDue() {
+  setKeypadEnabled(true);
 }
 
 void ActivityScene::onKeyBackClicked() {

@@ -1,10 +1,11 @@
 #pragma once
 // The common frame of the five activity scenes: the screen-view report, the settings
 // panel (kept in its process-wide handle), the celebration layer and the hint hand where
-// the activity has them, the reset of the look, the camera flag, touch-point logging
-// and the back key to the activity chooser. Each activity describes its frame in an
-// ActivityFrame table and schedules its own start voice and enabling call-backs (their
-// names differ per activity); the content of an activity is added by its own code.
+// the activity has them, the reset of the look, the camera flag, the start-up schedule
+// (start voice, touches and back key), touch-point logging and the back key to the
+// activity chooser. Each activity describes its frame in one ActivityFrame row that lists
+// only what differs from the defaults below; the content of an activity (its model, its
+// tool table, its coordinates) is added by its own code.
 #include "engine/core/layer.h"
 
 class SettingPanel;
@@ -12,23 +13,33 @@ class ParticleSetup;
 class HintAnimation;
 
 struct ActivityFrame {
-  const char* screenName;  // the screen-view report
+  const char* screenName = nullptr;  // the screen-view report
   // Settings panel: the handle that holds it, its z-order and set-up arguments.
-  SettingPanel** panelHandle;
-  int panelZ;
-  bool panelPrevious, panelNext;
-  int panelLayout;
+  SettingPanel** panelHandle = nullptr;
+  int panelZ = 100;
+  bool panelPrevious = true, panelNext = true;
+  int panelLayout = 1;
   // Celebration layer: handle (null: none) and z-order.
-  ParticleSetup** particleHandle;
-  int particleZ;
+  ParticleSetup** particleHandle = nullptr;
+  int particleZ = 100;
   // Hint hand: none, kept as a member only, or also in a handle.
-  enum class Hint { None, Member, Handle } hint;
-  HintAnimation** hintHandle;
-  int hintZ;
-  bool resetsLook;
-  bool clearsCameraOnAtSetUp;  // the dress-up clears it when its touches come on
-  bool showsPromotionHook;     // every activity but the spa calls the promotion hook
-  bool logsTouchEnd;           // the spa, the dress-up and the photo shoot log touch ends
+  enum class Hint { None, Member, Handle } hint = Hint::None;
+  HintAnimation** hintHandle = nullptr;
+  int hintZ = 0;
+  bool resetsLook = false;
+  bool clearsCameraOnAtSetUp = true;  // the dress-up clears it when its touches come on
+  bool showsPromotionHook = true;     // every activity but the spa calls the promotion hook
+  bool logsTouchEnd = false;          // the spa, the dress-up and the photo shoot log touch ends
+
+  // Start-up schedule. Touches and the back key are off at set-up (touches stay on from
+  // set-up where touchFrom is SetUp and touchAfter 0); the start voice plays voiceAt
+  // seconds after set-up; touches come on touchAfter seconds after set-up or after the
+  // voice started; the back key comes on backKeyAt seconds after set-up.
+  const char* startVoice = nullptr;
+  float voiceAt = 1.0f;
+  enum class TouchFrom { SetUp, Voice } touchFrom = TouchFrom::Voice;
+  float touchAfter = 1.1f;
+  float backKeyAt = 2.0f;
 };
 
 class ActivityScene : public zr::Layer {
@@ -52,12 +63,19 @@ class ActivityScene : public zr::Layer {
   // The last touch point in the layer's space.
   zr::Vec2 lastTouchPoint() const { return lastTouch_; }
 
+  // The start-up schedule's call-backs, scheduled once by initFrame.
+  void startVoiceDue();
+  void touchesDue();
+  void backKeyDue();
+
  protected:
-  // Builds the frame; the activity's init() calls it first and then adds its content.
+  // Builds the frame and schedules its start-up; the activity's init() calls it first and
+  // then adds its content.
   bool initFrame(const ActivityFrame& frame);
-  // The switches the scheduled call-backs turn on.
-  void enableTouch() { setTouchEnabled(true); }
-  void enableBackKey() { setKeypadEnabled(true); }
+  // The start voice; an activity with a voice slot of its own plays it through that.
+  virtual void playStartVoice();
+  // Called when the touches come on, for what an activity readies with them.
+  virtual void onTouchesOn() {}
   // Plays a voice line once; returns its effect id.
   unsigned int playVoice(const char* file);
   // The first touch of the set, in the layer's space.
@@ -69,4 +87,7 @@ class ActivityScene : public zr::Layer {
   HintAnimation* hint_ = nullptr;
   zr::Vec2 lastTouch_;
   bool logsTouchEnd_ = false;
+  const char* startVoice_ = nullptr;
+  bool touchAfterVoice_ = false;
+  float touchAfter_ = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The photo shoot. This file holds the scene class with its common frame (report,
-// settings panel, start voice, back key); the photo scene's own content lives in the
-// other files of this folder.
+// The photo shoot. So far the scene is its common frame only (report, settings panel,
+// start voice, touches and back key on their schedule, back key to the chooser); the
+// photo scene, the girl and the camera are still to be added.
 #include "menus/activity_scene.h"
 
 namespace zr {
@@ -13,11 +13,6 @@ class Camera_View : public ActivityScene {
   ZR_CREATE_FUNC(Camera_View)
   static zr::Scene* scene();
   bool init() override;
-
-  // Scheduled once at set-up: the start line, and touches on 1.1 s later.
-  void startingVocal();
-  void touchEnable();
-  void setKeypadTouch();
 
   static constexpr const char* kStartVoice = "TIME TO FOR THE PHOTO SHOOT .mp3";
 };

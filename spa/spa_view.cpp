@@ -21,19 +21,17 @@ namespace {
 const ActivityFrame kSpaFrame{
     .screenName = "Zarimo_SpaView",
     .panelHandle = &objSettingSpa,
-    .panelZ = 100,
     .panelPrevious = false,
-    .panelNext = true,
-    .panelLayout = 1,
     .particleHandle = &partObj,
-    .particleZ = 100,
     .hint = ActivityFrame::Hint::Member,
-    .hintHandle = nullptr,
     .hintZ = 200,
     .resetsLook = true,
-    .clearsCameraOnAtSetUp = true,
     .showsPromotionHook = false,
     .logsTouchEnd = true,
+    .startVoice = SpaView::kStartVoice,
+    .voiceAt = 0.6f,
+    .touchFrom = ActivityFrame::TouchFrom::SetUp,
+    .touchAfter = 0,
 };
 
 constexpr float kBlinkClosed = 0.4f;
@@ -46,11 +44,9 @@ zr::Scene* SpaView::scene() {
 }
 
 bool SpaView::init() {
-  // The frame: report, camera flag, look reset, celebration layer, hint hand, panel.
+  // The frame: report, camera flag, look reset, celebration layer, hint hand, panel, and
+  // the start-up schedule (start voice, back key).
   if (!initFrame(kSpaFrame)) return false;
-  scheduleOnce(&SpaView::keypadTouchOnOff, 2.0f);
-  setKeypadEnabled(false);
-  setTouchEnabled(true);
 
   sequencer_ = zr::Node::create();
   addChild(sequencer_);
@@ -61,17 +57,8 @@ bool SpaView::init() {
   setAllDirt();
   setMovableTools();
 
-  scheduleOnce(&SpaView::startingVocal, 0.6f);
   scheduleUpdate();
   return true;
-}
-
-void SpaView::startingVocal() {
-  playVoice(kStartVoice);
-}
-
-void SpaView::keypadTouchOnOff() {
-  enableBackKey();
 }
 
 void SpaView::setHiddenForShare(bool hidden) {

@@ -30,10 +30,6 @@ class SpaView : public ActivityScene {
   bool init() override;
 
   // --- Scheduled and called by name ---------------------------------------------------
-  // The start line; touches are already on.
-  void startingVocal();
-  // Turns back-key delivery on.
-  void keypadTouchOnOff();
   // One blink now, the next in 5 s (the timer is an action on this layer).
   void setEyeBlink();
   // Eyes shut, no timer.

@@ -134,4 +134,62 @@ TEST_P(ActivityFrameTest, BackKeyBeforeTwoSecondsIsIgnoredThenLeadsToTheChooser)
 INSTANTIATE_TEST_SUITE_P(Activities, ActivityFrameTest, ::testing::ValuesIn(kFrames),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// What each activity has switched on at a few moments after set-up: 'v' the start voice
+// has played, 't' touches are on, 'b' the back key is on, 'c' the camera flag is still set
+// (it was set before entering); '-' for each one not (yet).
+struct StartUpCase {
+  const char* name;
+  zr::Scene* (*build)();
+  const char* voice;
+  const char* at[7];
+};
+constexpr double kStartUpTimes[7] = {0.4, 0.7, 0.9, 1.1, 1.9, 2.05, 2.2};
+
+const StartUpCase kStartUps[] = {
+    {"Spa",
+     &SpaView::scene,
+     "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3",
+     {"-t--", "vt--", "vt--", "vt--", "vt--", "vtb-", "vtb-"}},
+    {"Hair",
+     &HairSalon::scene,
+     "TIME TO FOR THE HAIR TREATMENT.mp3",
+     {"----", "----", "----", "v---", "v---", "v-b-", "vtb-"}},
+    {"MakeUp",
+     &Phase2_MakeUpView::scene,
+     "I WISH TO HAVE COMPLETE MAKE OVER.mp3",
+     {"----", "v---", "v---", "vt--", "vt--", "vtb-", "vtb-"}},
+    {"Dressup",
+     &Dressup_View::scene,
+     "TIME TO DRESS UP NOW.mp3",
+     {"---c", "---c", "---c", "v--c", "v--c", "v-bc", "vtb-"}},
+    {"Camera",
+     &Camera_View::scene,
+     "TIME TO FOR THE PHOTO SHOOT .mp3",
+     {"----", "----", "----", "v---", "v---", "v-b-", "vtb-"}},
+};
+
+class StartUpTest : public GameTest, public ::testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpTest, WhatIsOnAtEachMoment) {
+  const StartUpCase c = GetParam();
+  isCameraOn = true;
+  engine().runScene(c.build());
+  engine().advanceFrames(1);
+  auto* activity = screen<ActivityScene>();
+  ASSERT_NE(activity, nullptr);
+  for (int i = 0; i < 7; ++i) {
+    engine().advance(kStartUpTimes[i] - engine().now());
+    auto played = engine().audio().effectsPlayed();
+    std::string on;
+    on += std::count(played.begin(), played.end(), std::string(c.voice)) == 1 ? 'v' : '-';
+    on += activity->isTouchEnabled() ? 't' : '-';
+    on += activity->isKeypadEnabled() ? 'b' : '-';
+    on += isCameraOn ? 'c' : '-';
+    EXPECT_EQ(on, c.at[i]) << "at " << kStartUpTimes[i] << " s";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, StartUpTest, ::testing::ValuesIn(kStartUps),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
 }  // namespace
