@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,49 +167,127 @@ TEST_F(EffectsTest, SpaHintTimeline) {
   EXPECT_EQ(hand->getOpacity(), 0);
 }
 
+// The jelly effects are checked with a step length t and a second value d far apart, so
+// that a swapped, ignored or misused value moves the checkpoints. A checkpoint's time is
+// tSteps * t + dSteps * d; it gives the scale there and the height above the start.
+constexpr float kT = 0.3f;  // 18 frames
+constexpr float kD = 0.7f;  // 42 frames
+
+struct JellyCheckpoint {
+  float tSteps, dSteps;
+  float scaleX, scaleY, rise;
+};
+
 struct JellyCase {
   const char* name;
   void (*effect)(zr::Node*, float, float);
-  double duration;
+  float tSteps, dSteps;  // its whole length
+  std::vector<JellyCheckpoint> checkpoints;
 };
 
-class JellyTest : public EffectsTest, public ::testing::WithParamInterface<JellyCase> {};
+void PrintTo(const JellyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-TEST_P(JellyTest, EndsAtTheRestingScaleAfterItsDuration) {
-  const JellyCase c = GetParam();
+// Back ease-out at linear progress p: u^2 (2.70158 u + 1.70158) + 1 with u = p - 1.
+float backOut(float p) {
+  const float u = p - 1;
+  return u * u * (2.70158f * u + 1.70158f) + 1;
+}
+
+// A hop of height h at progress p stands 4 h p (1 - p) above its start.
+float hop(float p) {
+  return 4 * 25.0f * p * (1 - p);
+}
+
+const JellyCase kJellies[] = {
+    // Waits d; then (1.2, 0.9), (0.85, 1) in t each, a hop of 2t, back to (1, 1) in t.
+    {"Bouncing",
+     &MyEffect::bouncingJelly,
+     5,
+     1,
+     {{0, 0.5f, 1, 1, 0},
+      {0.5f, 1, 1.1f, 0.95f, 0},
+      {1, 1, 1.2f, 0.9f, 0},
+      {2, 1, 0.85f, 1, 0},
+      {2.5f, 1, 0.85f, 1, hop(0.25f)},
+      {3, 1, 0.85f, 1, hop(0.5f)},
+      {4.5f, 1, 0.925f, 1, 0}}},
+    // Flattens to 40 % height in d, then springs back past full height in t.
+    {"Smart",
+     &MyEffect::smartJelly,
+     1,
+     1,
+     {{0, 0.5f, 1, 0.7f, 0},
+      {0, 1, 1, 0.4f, 0},
+      {0.5f, 1, 1, 0.4f + 0.6f * backOut(0.5f), 0},
+      {0.75f, 1, 1, 0.4f + 0.6f * backOut(0.75f), 0}}},
+    // Five steps of t; d plays no part.
+    {"Simple",
+     &MyEffect::simpleJelly,
+     5,
+     0,
+     {{0.5f, 0, 1.1f, 1, 0},
+      {1, 0, 1.2f, 1, 0},
+      {2, 0, 1, 1.2f, 0},
+      {3, 0, 1.2f, 1, 0},
+      {4, 0, 1, 1.2f, 0},
+      {4.5f, 0, 1, 1.1f, 0}}},
+    {"Shaking",
+     &MyEffect::shakingJelly,
+     5,
+     0,
+     {{0.5f, 0, 1.1f, 1.1f, 0},
+      {1, 0, 1.2f, 1.2f, 0},
+      {2, 0, 1, 1.2f, 0},
+      {3, 0, 1.2f, 1, 0},
+      {4, 0, 1, 1.2f, 0},
+      {4.5f, 0, 1, 1.1f, 0}}},
+};
+
+class JellyTest : public EffectsTest, public ::testing::WithParamInterface<JellyCase> {
+ protected:
+  static int frameAt(float tSteps, float dSteps) {
+    return static_cast<int>(std::lround((tSteps * kT + dSteps * kD) * 60));
+  }
+};
+
+TEST_P(JellyTest, FollowsItsStepsAndEndsAtRestAfterItsLength) {
+  const JellyCase& c = GetParam();
   auto* layer = stage();
   auto* sprite = zr::Sprite::create();
   sprite->setPosition(200, 300);
   layer->addChild(sprite);
-  c.effect(sprite, 0.5f, 0.5f);
-  engine().advance(c.duration - 0.1);
-  EXPECT_GT(sprite->numberOfRunningActions(), 0);
-  engine().advance(0.15);
-  EXPECT_EQ(sprite->numberOfRunningActions(), 0);
+  c.effect(sprite, kT, kD);
+  // Checkpoints in time order; within one frame of the formula (a frame moves a scale
+  // by at most 0.02 where they are taken, and the hop by 1.4 points).
+  std::vector<JellyCheckpoint> points = c.checkpoints;
+  std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
+    return frameAt(a.tSteps, a.dSteps) < frameAt(b.tSteps, b.dSteps);
+  });
+  int frame = 0;
+  for (const JellyCheckpoint& p : points) {
+    const int at = frameAt(p.tSteps, p.dSteps);
+    engine().advanceFrames(at - frame);
+    frame = at;
+    SCOPED_TRACE("at " + std::to_string(p.tSteps) + " t + " + std::to_string(p.dSteps) + " d");
+    EXPECT_NEAR(sprite->getScaleX(), p.scaleX, 0.03f);
+    EXPECT_NEAR(sprite->getScaleY(), p.scaleY, 0.03f);
+    EXPECT_NEAR(sprite->getPositionY() - 300, p.rise, 2.0f);
+    EXPECT_FLOAT_EQ(sprite->getPositionX(), 200);
+  }
+  const int end = frameAt(c.tSteps, c.dSteps);
+  engine().advanceFrames(end - 3 - frame);
+  EXPECT_GT(sprite->numberOfRunningActions(), 0) << "ended early";
+  engine().advanceFrames(5);
+  EXPECT_EQ(sprite->numberOfRunningActions(), 0) << "still running after its length";
   EXPECT_FLOAT_EQ(sprite->getScaleX(), 1.0f);
   EXPECT_FLOAT_EQ(sprite->getScaleY(), 1.0f);
   EXPECT_EQ(sprite->getPosition(), zr::Vec2(200, 300));
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, JellyTest,
-                         ::testing::Values(JellyCase{"Bouncing", &MyEffect::bouncingJelly, 3.0},
-                                           JellyCase{"Smart", &MyEffect::smartJelly, 1.0},
-                                           JellyCase{"Simple", &MyEffect::simpleJelly, 2.5},
-                                           JellyCase{"Shaking", &MyEffect::shakingJelly, 2.5}),
+INSTANTIATE_TEST_SUITE_P(Effects, JellyTest, ::testing::ValuesIn(kJellies),
                          [](const auto& tp) { return std::string(tp.param.name); });
-
-TEST_F(EffectsTest, BouncingJellyHopsAndLandsWhereItBegan) {
-  auto* layer = stage();
-  auto* sprite = zr::Sprite::create();
-  sprite->setPosition(200, 300);
-  layer->addChild(sprite);
-  MyEffect::bouncingJelly(sprite, 0.5f, 0.5f);
-  engine().advance(2.0);  // d + 3t: the middle of the hop
-  EXPECT_NEAR(sprite->getPositionY(), 325, 1.0);
-  EXPECT_FLOAT_EQ(sprite->getPositionX(), 200);
-  engine().advance(0.6);
-  EXPECT_EQ(sprite->getPosition(), zr::Vec2(200, 300));
-}
 
 TEST_F(EffectsTest, OverlappingJelliesStillEndAtRest) {
   auto* layer = stage();
