@@ -106,51 +106,6 @@ TEST(FramePairs, HaveTheSameSize) {
   for (auto& [a, b] : pairs) EXPECT_EQ(sizeOf(a), sizeOf(b)) << a << " and " << b;
 }
 
-// The settings panel opened, for every activity's set-up: the sub-buttons slide out from
-// the main button at (50, 969) by their own width or height plus the gap, the previous
-// button sits beside or below the main button, the next button at (718, 969).
-struct PanelCase {
-  const char* activity;
-  bool previous, next;
-  int layout;
-};
-
-std::vector<Placed> openPanel(const PanelCase& c) {
-  const char* subs[] = {"Setting_2_1.png", "Setting_3_1.png", "Setting_4_1.png", "Setting_5_1.png"};
-  const zr::Size main = sizeOf("Setting_1_1.png");
-  std::vector<Placed> out = {{"Setting_1_1.png", 50, 969}};
-  for (int i = 1; i <= 4; ++i) {
-    const zr::Size s = sizeOf(subs[i - 1]);
-    if (c.layout == 0) out.push_back({subs[i - 1], 50, 969 - i * (s.height + 10)});
-    if (c.layout == 1) out.push_back({subs[i - 1], 50 + i * (s.width + 10), 969});
-    if (c.layout == 4) out.push_back({subs[i - 1], 50 + i * (s.width + 5), 969});
-  }
-  if (c.previous) {
-    const zr::Size p = sizeOf("Setting_previous-button.png");
-    if (c.layout == 0) out.push_back({"Setting_previous-button.png", 50 + main.width + 10, 969});
-    if (c.layout == 1) out.push_back({"Setting_previous-button.png", 50, 969 - main.height - 10});
-    if (c.layout == 4) out.push_back({"Setting_previous-button.png", 50 + 5 * (p.width + 5), 969});
-  }
-  if (c.next) out.push_back({"Setting_next-button.png", 718, 969});
-  return out;
-}
-
-class SettingsPanelLayout : public testing::TestWithParam<PanelCase> {};
-
-TEST_P(SettingsPanelLayout, OpenButtonsAreApartAndOnScreen) {
-  const auto buttons = openPanel(GetParam());
-  expectApart(buttons);
-  for (auto& b : buttons) expectOnScreen(b);
-}
-
-INSTANTIATE_TEST_SUITE_P(Activities, SettingsPanelLayout,
-                         testing::Values(PanelCase{"Spa", false, true, 1},
-                                         PanelCase{"HairSalon", true, true, 1},
-                                         PanelCase{"MakeUp", true, true, 0},
-                                         PanelCase{"DressUp", true, true, 4},
-                                         PanelCase{"Photo", true, false, 1}),
-                         [](const auto& p) { return std::string(p.param.activity); });
-
 // The hint hand is drawn 50 points right of the point it shows, so its fingertip (the
 // leftmost opaque pixel) must be 50 pixels left of the picture's centre, at mid-height.
 TEST(HintHand, FingertipIsFiftyLeftOfTheCentre) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "dressup/dressup_view.h"
+#include "engine/core/menu.h"
 #include "engine/core/menu_item.h"
 #include "hair/hair_salon.h"
 #include "makeup/phase2_makeup_view.h"
@@ -195,6 +197,75 @@ TEST_F(SettingPanelTest, LeavingTheMakeUpSavesOnlyPaintedChosenLayers) {
   EXPECT_FALSE(isSaveLipstick);
   EXPECT_TRUE(isSaveBlush);
 }
+
+// The panel opened in every activity's set-up, read from the real buttons once they have
+// slid out: each button's box lies on screen, meets no other, and a touch at its centre
+// picks that button.
+struct PanelCase {
+  const char* activity;
+  int level;
+  zr::Scene* (*build)();
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) {
+  *os << c.activity;
+}
+
+class OpenPanelTest : public SettingPanelTest, public ::testing::WithParamInterface<PanelCase> {
+ protected:
+  // The button's box in design points (the world, at the design size).
+  static zr::Rect worldBox(const zr::Node* n) {
+    const zr::Size s = n->getContentSize();
+    const zr::Vec2 a = n->convertToWorldSpace({0, 0}),
+                   b = n->convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+};
+
+TEST_P(OpenPanelTest, ButtonsAreApartOnScreenAndEachTakesItsOwnTouch) {
+  const PanelCase& c = GetParam();
+  whichLevel = c.level;
+  engine().runScene(c.build());
+  engine().advanceFrames(1);
+  auto* activity = screen<ActivityScene>();
+  ASSERT_NE(activity, nullptr);
+  SettingPanel* p = activity->settingPanel();
+  ASSERT_NE(p, nullptr);
+  tapButton(p, SettingPanel::kMain);
+  ASSERT_TRUE(p->isOpen());
+  engine().advance(2.5);  // the 1 s slide and the enable are over
+  ASSERT_TRUE(subButtonsEnabled(p));
+
+  std::vector<zr::MenuItemImage*> buttons;
+  for (int tag = SettingPanel::kMain; tag <= SettingPanel::kNext; ++tag)
+    if (auto* b = p->button(tag)) buttons.push_back(b);
+  ASSERT_GE(buttons.size(), 6u);  // main, four sub-buttons and previous or next
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const zr::Rect box = worldBox(buttons[i]);
+    SCOPED_TRACE("button " + std::to_string(buttons[i]->getTag()));
+    ASSERT_GT(box.size.width, 0);
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_LE(box.maxX(), 768);
+    EXPECT_GE(box.minY(), 0);
+    EXPECT_LE(box.maxY(), 1024);
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_FALSE(box.intersectsRect(worldBox(buttons[j])))
+          << "meets button " << buttons[j]->getTag();
+    // A finger put down there selects this button; it is lifted off as a cancel.
+    const zr::Vec2 centre(box.midX(), box.midY());
+    engine().touchDown(centre);
+    EXPECT_EQ(p->menu()->getSelectedItem(), buttons[i]);
+    engine().touchCancel(centre);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, OpenPanelTest,
+                         ::testing::Values(PanelCase{"Spa", 1, &SpaView::scene},
+                                           PanelCase{"HairSalon", 2, &HairSalon::scene},
+                                           PanelCase{"MakeUp", 3, &Phase2_MakeUpView::scene},
+                                           PanelCase{"DressUp", 4, &Dressup_View::scene},
+                                           PanelCase{"Photo", 5, &Camera_View::scene}),
+                         [](const auto& tp) { return std::string(tp.param.activity); });
 
 struct SaveCase {
   int lipstick, blush1, blush2, shadow;
