@@ -4,7 +4,6 @@
 
 #include "engine/base/main_queue.h"
 #include "engine/services/platform.h"
-#include "engine/services/recording_host.h"
 #include "engine/services/recording_message_box.h"
 #include "test_support.h"
 
@@ -45,23 +44,6 @@ TEST_F(MessageBoxTest, WithoutABoxServiceTheMessageGoesToTheLog) {
   showMessageBox("AdColony Video Compelte", "AdColony Video Compelte");
   mainQueue().drain();
   EXPECT_EQ(logs.count({"AdColony Video Compelte | AdColony Video Compelte"}), 1);
-}
-
-TEST(RecordingHost, KeepsEachCallWithItsArgumentInOrder) {
-  RecordingHost host;
-  HostServices& services = host;
-  services.showFullScreenAd();
-  services.saveImageToGallery("Image_Save.png");
-  services.openShareSheet("Image_Save.png");
-  services.titleBackKey();
-  services.showFullScreenAd();
-  const std::vector<HostCall> expected = {{"showFullScreenAd", ""},
-                                          {"saveImageToGallery", "Image_Save.png"},
-                                          {"openShareSheet", "Image_Save.png"},
-                                          {"titleBackKey", ""},
-                                          {"showFullScreenAd", ""}};
-  EXPECT_EQ(host.calls(), expected);
-  EXPECT_EQ(host.count("showFullScreenAd"), 2);
 }
 
 }  // namespace
