@@ -1,6 +1,7 @@
 // Runs the real desktop app headless: a script drives it while it records, the recording
 // is replayed, and both runs must leave the same trace, byte for byte.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,8 @@ class ReplayRun : public ::testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
            ("zarimo-replay-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
