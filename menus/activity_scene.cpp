@@ -2,7 +2,9 @@
 
 #include "effects/celebration_layer.h"
 #include "effects/hint_animation.h"
+#include "engine/core/touch.h"
 #include "menus/setting_panel.h"
+#include "menus/tool_table.h"
 #include "shell/design_scale.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
@@ -80,17 +82,35 @@ zr::Vec2 ActivityScene::touchPoint(const zr::TouchList& touches) const {
   return convertTouchToNodeSpace(touches.front());
 }
 
+bool ActivityScene::followsTouch(const zr::TouchList& touches) const {
+  return !tools_ || (!touches.empty() && touches.front()->getId() == finger_);
+}
+
 void ActivityScene::onTouchesBegan(const zr::TouchList& touches) {
+  if (tools_) {
+    if (touches.empty() || finger_ != kNoFinger) return;
+    finger_ = touches.front()->getId();
+  }
   lastTouch_ = touchPoint(touches);
+  if (tools_) tools_->touchBegan(lastTouch_);
 }
 
 void ActivityScene::onTouchesMoved(const zr::TouchList& touches) {
+  if (!followsTouch(touches)) return;
   lastTouch_ = touchPoint(touches);
+  if (tools_) tools_->touchMoved(lastTouch_);
 }
 
 void ActivityScene::onTouchesEnded(const zr::TouchList& touches) {
+  if (!followsTouch(touches)) return;
+  finger_ = kNoFinger;
   lastTouch_ = touchPoint(touches);
+  if (tools_) tools_->touchEnded(lastTouch_);
   if (logsTouchEnd_) logTouchPoint(lastTouch_);
+}
+
+void ActivityScene::onTouchesCancelled(const zr::TouchList& touches) {
+  if (tools_) onTouchesEnded(touches);
 }
 
 void ActivityScene::saveImages(int) {}

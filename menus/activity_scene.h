@@ -9,6 +9,7 @@
 #include "engine/core/layer.h"
 
 class SettingPanel;
+class ToolTouches;
 class ParticleSetup;
 class HintAnimation;
 
@@ -50,6 +51,7 @@ class ActivityScene : public zr::Layer {
   void onTouchesBegan(const zr::TouchList& touches) override;
   void onTouchesMoved(const zr::TouchList& touches) override;
   void onTouchesEnded(const zr::TouchList& touches) override;
+  void onTouchesCancelled(const zr::TouchList& touches) override;
 
   // What the settings panel asks of the activity it sits on.
   // Writes one painted make-up layer (only the make-up has any).
@@ -72,6 +74,11 @@ class ActivityScene : public zr::Layer {
   // Builds the frame and schedules its start-up; the activity's init() calls it first and
   // then adds its content.
   bool initFrame(const ActivityFrame& frame);
+  // Hands the touches to the activity's tools (menus/tool_table.h). With tools the frame
+  // follows one finger at a time: a second finger put down while one works picks, moves
+  // and ends nothing; a cancelled touch ends like a lift, so no tool stays in the hand
+  // with no finger on it.
+  void useTools(ToolTouches* tools) { tools_ = tools; }
   // The start voice; an activity with a voice slot of its own plays it through that.
   virtual void playStartVoice();
   // Called when the touches come on, for what an activity readies with them.
@@ -85,6 +92,11 @@ class ActivityScene : public zr::Layer {
   SettingPanel* panel_ = nullptr;
   ParticleSetup* particles_ = nullptr;
   HintAnimation* hint_ = nullptr;
+  bool followsTouch(const zr::TouchList& touches) const;
+
+  ToolTouches* tools_ = nullptr;
+  static constexpr int kNoFinger = -1;
+  int finger_ = kNoFinger;  // the touch the tools follow, if any
   zr::Vec2 lastTouch_;
   bool logsTouchEnd_ = false;
   const char* startVoice_ = nullptr;
