@@ -183,6 +183,8 @@ bool App::setUp() {
 
   auto* director = zr::Director::getInstance();
   director->setRenderer(s.renderer.get());
+  // Without a window nothing shows the frames: they are drawn only for screenshots.
+  director->setFrameDrawing(window_ != nullptr);
   if (window_) director->setFrameSize(window_->width(), window_->height());
   if (s.observer) director->addObserver(s.observer.get());
   applicationDidFinishLaunching();
@@ -240,8 +242,9 @@ void App::playScriptFor(uint64_t frame) {
 }
 
 void App::writeShot(const std::string& path) {
-  if (!zr::Director::getInstance()->saveFrame(path, false))
-    zr::log("screenshot: cannot write %s", path.c_str());
+  auto* director = zr::Director::getInstance();
+  if (!director->isFrameDrawing()) director->drawFrame();
+  if (!director->saveFrame(path, false)) zr::log("screenshot: cannot write %s", path.c_str());
 }
 
 void App::stepFrame() {
