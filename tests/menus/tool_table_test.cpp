@@ -74,9 +74,9 @@ TEST_F(ToolTableTest, TheFirstRowThatPassesWinsThePick) {
     Kind picked;
   };
   const Case cases[] = {
-      {12, false, Kind::Brush},  {22, false, Kind::Brush},  {26, false, Kind::Sponge},
-      {32, false, Kind::Sponge}, {36, false, Kind::Comb},   {22, true, Kind::Brush},
-      {26, true, Kind::None},    {32, true, Kind::Comb},    {5, false, Kind::None},
+      {12, false, Kind::Brush},  {22, false, Kind::Brush}, {26, false, Kind::Sponge},
+      {32, false, Kind::Sponge}, {36, false, Kind::Comb},  {22, true, Kind::Brush},
+      {26, true, Kind::None},    {32, true, Kind::Comb},   {5, false, Kind::None},
       {45, false, Kind::None},
   };
   for (const Case& c : cases) {
@@ -118,7 +118,8 @@ TEST_F(ToolTableTest, AToolPutAwayDuringAMoveGetsNoLift) {
 // Taps do their job in the pick and leave the hand as it was; an active tool stays held
 // across touches, hears each new touch start and each lift, until another row is picked.
 TEST_F(ToolTableTest, TapsAndActiveToolsKeepWhatTheHandHolds) {
-  const Row rows[] = {row(Kind::Arrow, 1, ToolHold::Tap), row(Kind::Comb, 3, ToolHold::UntilNextPick),
+  const Row rows[] = {row(Kind::Arrow, 1, ToolHold::Tap),
+                      row(Kind::Comb, 3, ToolHold::UntilNextPick),
                       row(Kind::Brush, 5, ToolHold::UntilNextPick)};
   ToolHand<Toy, Kind> hand(toy, {.rows = rows});
   hand.touchBegan({32, 0});
@@ -156,8 +157,8 @@ TEST_F(ToolTableTest, PickingAtTouchEndOnlyForTaps) {
   hand.touchMoved({52, 0});
   hand.touchEnded({52, 0});
   EXPECT_TRUE(hand.holds(Kind::Brush));
-  EXPECT_EQ(toy.steps, (std::vector<std::string>{"pick3", "press3", "move3", "lift3", "press3",
-                                                 "pick5"}));
+  EXPECT_EQ(toy.steps,
+            (std::vector<std::string>{"pick3", "press3", "move3", "lift3", "press3", "pick5"}));
 }
 
 // A stage offers its own rows and the rows of every stage, in table order.
