@@ -41,6 +41,14 @@ class Canvas {
   // Sets every pixel to the premultiplied colour (r, g, b, a in 0..1).
   virtual void clear(Color4F color) = 0;
   virtual Image& target() = 0;
+  // A whole frame: between beginFrame() and endFrame() a canvas may hold the clear
+  // and the items back and draw them at endFrame(), in any way that gives the same
+  // picture, and may keep a record of the frame so that the next one redraws only
+  // what changed. The pictures drawn must stay alive and unchanged until
+  // endFrame(), and nothing else may write into the target between frames without
+  // bumping its version. The target is only read after endFrame().
+  virtual void beginFrame() {}
+  virtual void endFrame() {}
 };
 
 class Renderer {

@@ -434,9 +434,14 @@ bool Director::drawFrame() {
     frameCanvasRenderer_ = renderer_;
   }
   if (!frameCanvas_) return false;
+  // The canvas may hold the frame back to endFrame() and redraw only what changed
+  // since the last frame; it bumps the frame's version.
+  const uint64_t version = frame_.version;
+  frameCanvas_->beginFrame();
   frameCanvas_->clear({0, 0, 0, 1});
   running_->visit(*frameCanvas_, Affine::identity());
-  ++frame_.version;
+  frameCanvas_->endFrame();
+  if (frame_.version == version) ++frame_.version;
   return true;
 }
 

@@ -37,25 +37,31 @@ ZR_AVX2_INLINE __m256i lerp(__m256i a, __m256i wa, __m256i b, __m256i wb) {
   return _mm256_add_epi16(_mm256_mulhi_epu16(a, wa), _mm256_mulhi_epu16(b, wb));
 }
 
-template <BlendFunc B>
-ZR_AVX2_INLINE __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const PaintVec& pv) {
-  const __m256i trb = _mm256_mulhi_epu16(vrb, pv.mulRB);
-  const __m256i tag = _mm256_mulhi_epu16(vag, pv.mulAG);
+// Each lane's alpha (the high half of an ag lane) in both halves, scaled to 0..65535.
+ZR_AVX2_INLINE __m256i alphaOf(__m256i ag) {
+  const __m256i dupAlpha = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15,
+                                            2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+  const __m256i a = _mm256_shuffle_epi8(ag, dupAlpha);
+  return _mm256_add_epi16(a, _mm256_srli_epi16(a, 8));
+}
+
+// The tinted sample (trb, tag) drawn on `dst` by op O.
+template <Op O>
+ZR_AVX2_INLINE __m256i blend(__m256i trb, __m256i tag, __m256i dst) {
   const __m256i drb = rbOf(dst), dag = agOf(dst);
   __m256i orb, oag;
-  if constexpr (B == BlendFunc::Additive) {
+  if constexpr (O == Op::Additive) {
     orb = _mm256_adds_epu16(drb, trb);
     oag = _mm256_adds_epu16(dag, tag);
+  } else if constexpr (O == Op::Under) {
+    const __m256i a = alphaOf(dag);
+    orb = _mm256_adds_epu16(drb, _mm256_sub_epi16(trb, _mm256_mulhi_epu16(trb, a)));
+    oag = _mm256_adds_epu16(dag, _mm256_sub_epi16(tag, _mm256_mulhi_epu16(tag, a)));
   } else {
-    // The tinted alpha (high half of each ag lane) in both halves, scaled to 0..65535.
-    const __m256i dupAlpha =
-        _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7,
-                         6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
-    __m256i a = _mm256_shuffle_epi8(tag, dupAlpha);
-    a = _mm256_add_epi16(a, _mm256_srli_epi16(a, 8));
+    const __m256i a = alphaOf(tag);
     orb = _mm256_sub_epi16(drb, _mm256_mulhi_epu16(drb, a));
     oag = _mm256_sub_epi16(dag, _mm256_mulhi_epu16(dag, a));
-    if constexpr (B == BlendFunc::Normal) {
+    if constexpr (O == Op::Normal) {
       orb = _mm256_adds_epu16(trb, orb);
       oag = _mm256_adds_epu16(tag, oag);
     }
@@ -64,6 +70,30 @@ ZR_AVX2_INLINE __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const Pain
   orb = _mm256_srli_epi16(_mm256_adds_epu16(orb, half), 8);
   oag = _mm256_and_si256(_mm256_adds_epu16(oag, half), highBytes());
   return _mm256_or_si256(orb, oag);
+}
+
+template <Op O>
+ZR_AVX2_INLINE __m256i compose(__m256i vrb, __m256i vag, __m256i dst, const PaintVec& pv) {
+  return blend<O>(_mm256_mulhi_epu16(vrb, pv.mulRB), _mm256_mulhi_epu16(vag, pv.mulAG), dst);
+}
+
+// Eight target pixels the op leaves exactly as they are (see span_kernels.h).
+template <Op O>
+ZR_AVX2_INLINE bool unchanged(__m256i dst) {
+  if constexpr (O == Op::Under) {
+    return _mm256_testc_si256(dst, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+  } else if constexpr (O == Op::Erase) {
+    return _mm256_testz_si256(dst, dst);
+  } else {
+    return false;
+  }
+}
+
+ZR_AVX2_INLINE __m256i load8(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+ZR_AVX2_INLINE __m256i load8(const uint32_t* p, __m256i mask) {
+  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
 }
 
 // Weights of the two loaded columns (or rows) at distance d and d - 1 pixel,
@@ -161,7 +191,7 @@ ZR_AVX2_INLINE void corners(const Item& c, __m256i sx, __m256i sy, int32_t* off,
 }
 
 // Second pass: the eight samples composed over `dst`.
-template <BlendFunc B>
+template <Op O>
 ZR_AVX2_INLINE __m256i sample8(const Item& c, const int32_t* o, const __m256i* w, __m256i dst) {
   __m256i p00, p01, p10, p11, wx0, wx1, wy0, wy1;
   loadCorners(c.top, o, p00, p01);
@@ -172,7 +202,7 @@ ZR_AVX2_INLINE __m256i sample8(const Item& c, const int32_t* o, const __m256i* w
   const __m256i top_ag = lerp(agOf(p00), wx0, agOf(p01), wx1);
   const __m256i bot_rb = lerp(rbOf(p10), wx0, rbOf(p11), wx1);
   const __m256i bot_ag = lerp(agOf(p10), wx0, agOf(p11), wx1);
-  return compose<B>(lerp(top_rb, wy0, bot_rb, wy1), lerp(top_ag, wy0, bot_ag, wy1), dst, c.paint);
+  return compose<O>(lerp(top_rb, wy0, bot_rb, wy1), lerp(top_ag, wy0, bot_ag, wy1), dst, c.paint);
 }
 
 // Lanes below `n` set.
@@ -182,78 +212,80 @@ ZR_AVX2_INLINE __m256i tailMask(int n) {
 
 // One run of at most kRunPiece pixels: addresses and weights first, then the
 // samples, so the loads of one block do not wait on the arithmetic of its addresses.
-template <BlendFunc B>
+// Whole blocks the op leaves alone are passed over in the first pass.
+template <Op O>
 ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0, int32_t sy0) {
   alignas(32) int32_t off[kRunPiece];
   __m256i w[kRunPiece / 8][2];
+  int which[kRunPiece / 8];
   __m256i sx = _mm256_add_epi32(_mm256_set1_epi32(sx0), c.rampX);
   __m256i sy = _mm256_add_epi32(_mm256_set1_epi32(sy0), c.rampY);
-  const int blocks = (n + 7) / 8;
+  const int blocks = (n + 7) / 8, full = n / 8;
+  int todo = 0;
   for (int b = 0; b < blocks; ++b) {
-    corners(c, sx, sy, off + 8 * b, w[b]);
+    if (b >= full || !unchanged<O>(load8(dst + 8 * b))) {
+      corners(c, sx, sy, off + 8 * todo, w[todo]);
+      which[todo++] = b;
+    }
     sx = _mm256_add_epi32(sx, c.stepX);
     sy = _mm256_add_epi32(sy, c.stepY);
   }
-  const int full = n / 8;
-  for (int b = 0; b < full; ++b) {
-    __m256i* d = reinterpret_cast<__m256i*>(dst + 8 * b);
-    _mm256_storeu_si256(d, sample8<B>(c, off + 8 * b, w[b], _mm256_loadu_si256(d)));
-  }
-  if (full < blocks) {
+  for (int k = 0; k < todo; ++k) {
+    const int b = which[k];
+    uint32_t* d = dst + 8 * b;
+    if (b < full) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                          sample8<O>(c, off + 8 * k, w[k], load8(d)));
+      continue;
+    }
     // The spare lanes sample clamped, harmless pixels; the pixels they cover are put
     // back as they were. A whole-vector load, blend and store costs far less than a
     // masked store (which takes as long as a few blocks), where the vector stays
     // inside the target.
     const __m256i mask = tailMask(n - 8 * full);
-    uint32_t* d = dst + 8 * full;
     if (d + 8 <= c.targetEnd) {
-      const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-      const __m256i out = sample8<B>(c, off + 8 * full, w[full], old);
+      const __m256i old = load8(d);
+      const __m256i out = sample8<O>(c, off + 8 * k, w[k], old);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(old, out, mask));
     } else {
       int* di = reinterpret_cast<int*>(d);
-      _mm256_maskstore_epi32(
-          di, mask, sample8<B>(c, off + 8 * full, w[full], _mm256_maskload_epi32(di, mask)));
+      _mm256_maskstore_epi32(di, mask,
+                             sample8<O>(c, off + 8 * k, w[k], _mm256_maskload_epi32(di, mask)));
     }
   }
 }
 
-template <BlendFunc B>
+template <Op O>
 ZR_AVX2 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
   forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) ZR_AVX2 {
     for (int k = 0; k < n; ++k)
-      bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
+      bilinearRun<O>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
   });
 }
 
 void bilinearAvx2(const BilinearJob& job) {
   if (job.src.width < 2 || job.src.height < 2) return kScalarKernels.bilinear(job);
-  switch (job.paint.blend) {
-    case BlendFunc::Normal:
-      return bilinearItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase:
-      return bilinearItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive:
-      return bilinearItem<BlendFunc::Additive>(job);
+  switch (job.paint.op) {
+    case Op::Normal:
+      return bilinearItem<Op::Normal>(job);
+    case Op::Erase:
+      return bilinearItem<Op::Erase>(job);
+    case Op::Additive:
+      return bilinearItem<Op::Additive>(job);
+    case Op::Under:
+      return bilinearItem<Op::Under>(job);
   }
 }
 
-template <BlendFunc B, bool Lerp>
+template <Op O, bool Lerp>
 ZR_AVX2_INLINE __m256i rows8(__m256i a, __m256i b, __m256i w0, __m256i w1, __m256i dst,
                              const PaintVec& pv) {
   if constexpr (Lerp) {
-    return compose<B>(lerp(rbOf(a), w0, rbOf(b), w1), lerp(agOf(a), w0, agOf(b), w1), dst, pv);
+    return compose<O>(lerp(rbOf(a), w0, rbOf(b), w1), lerp(agOf(a), w0, agOf(b), w1), dst, pv);
   } else {
-    return compose<B>(rbOf(a), agOf(a), dst, pv);
+    return compose<O>(rbOf(a), agOf(a), dst, pv);
   }
-}
-
-ZR_AVX2_INLINE __m256i load8(const uint32_t* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-ZR_AVX2_INLINE __m256i load8(const uint32_t* p, __m256i mask) {
-  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
 }
 
 // Where whole-vector loads and stores may reach: one past the target's last pixel
@@ -263,16 +295,18 @@ struct Ends {
   const uint32_t* source;
 };
 
-template <BlendFunc B, bool Lerp>
+template <Op O, bool Lerp>
 ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r, const Ends& ends) {
   const __m256i w0 = _mm256_set1_epi16(static_cast<short>(r.w0));
   const __m256i w1 = _mm256_set1_epi16(static_cast<short>(r.w1));
   int i = 0;
   for (; i + 8 <= r.count; i += 8) {
+    const __m256i old = load8(r.dst + i);
+    if (unchanged<O>(old)) continue;
     const __m256i a = load8(r.row0 + i);
     const __m256i b = Lerp ? load8(r.row1 + i) : a;
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.dst + i),
-                        rows8<B, Lerp>(a, b, w0, w1, load8(r.dst + i), pv));
+                        rows8<O, Lerp>(a, b, w0, w1, old, pv));
   }
   if (i == r.count) return;
   const __m256i mask = tailMask(r.count - i);
@@ -283,16 +317,16 @@ ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r, const Ends& end
     const __m256i b = Lerp ? load8(r.row1 + i) : a;
     const __m256i old = load8(r.dst + i);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.dst + i),
-                        _mm256_blendv_epi8(old, rows8<B, Lerp>(a, b, w0, w1, old, pv), mask));
+                        _mm256_blendv_epi8(old, rows8<O, Lerp>(a, b, w0, w1, old, pv), mask));
   } else {
     const __m256i a = load8(r.row0 + i, mask);
     const __m256i b = Lerp ? load8(r.row1 + i, mask) : a;
     _mm256_maskstore_epi32(reinterpret_cast<int*>(r.dst + i), mask,
-                           rows8<B, Lerp>(a, b, w0, w1, load8(r.dst + i, mask), pv));
+                           rows8<O, Lerp>(a, b, w0, w1, load8(r.dst + i, mask), pv));
   }
 }
 
-template <BlendFunc B>
+template <Op O>
 ZR_AVX2 void rowsItem(const RowsJob& job) {
   const PaintVec pv = paintVec(job.paint);
   const Ends ends{
@@ -300,27 +334,45 @@ ZR_AVX2 void rowsItem(const RowsJob& job) {
       job.src.pixels + static_cast<size_t>(job.src.height - 1) * job.src.stride + job.src.width};
   forEachRowRun(job, [&pv, &ends](const RowRun& r) ZR_AVX2 {
     if (r.row1) {
-      rowsRun<B, true>(pv, r, ends);
+      rowsRun<O, true>(pv, r, ends);
     } else {
-      rowsRun<B, false>(pv, r, ends);
+      rowsRun<O, false>(pv, r, ends);
     }
   });
 }
 
 void rowsAvx2(const RowsJob& job) {
-  switch (job.paint.blend) {
-    case BlendFunc::Normal:
-      return rowsItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase:
-      return rowsItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive:
-      return rowsItem<BlendFunc::Additive>(job);
+  switch (job.paint.op) {
+    case Op::Normal:
+      return rowsItem<Op::Normal>(job);
+    case Op::Erase:
+      return rowsItem<Op::Erase>(job);
+    case Op::Additive:
+      return rowsItem<Op::Additive>(job);
+    case Op::Under:
+      return rowsItem<Op::Under>(job);
+  }
+}
+
+ZR_AVX2 void underSolidAvx2(uint32_t* dst, int count, uint32_t colour) {
+  const __m256i c = _mm256_set1_epi32(static_cast<int>(colour));
+  const __m256i crb = rbOf(c), cag = agOf(c);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i old = load8(dst + i);
+    if (unchanged<Op::Under>(old)) continue;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend<Op::Under>(crb, cag, old));
+  }
+  if (i < count) {
+    const __m256i mask = tailMask(count - i);
+    int* di = reinterpret_cast<int*>(dst + i);
+    _mm256_maskstore_epi32(di, mask, blend<Op::Under>(crb, cag, _mm256_maskload_epi32(di, mask)));
   }
 }
 
 }  // namespace
 
-const SpanKernels kAvx2Kernels = {"avx2", bilinearAvx2, rowsAvx2};
+const SpanKernels kAvx2Kernels = {"avx2", bilinearAvx2, rowsAvx2, underSolidAvx2};
 
 }  // namespace zr::render
 #endif

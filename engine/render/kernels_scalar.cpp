@@ -24,24 +24,42 @@ inline Wide widen(uint32_t p) {
   return {{(p & 0xff) << 8, p & 0xff00, (p >> 8) & 0xff00, (p >> 16) & 0xff00}};
 }
 
-template <BlendFunc B>
-inline uint32_t compose(const Wide& v, uint32_t dst, const uint32_t (&mul)[4]) {
+// The tinted sample t drawn on `dst` by op O.
+template <Op O>
+inline uint32_t blend(const Wide& t, uint32_t dst) {
   const Wide d = widen(dst);
-  const uint32_t ta = mulhi(v.c[3], mul[3]);
-  const uint32_t a = ta + (ta >> 8);
+  // The alpha that scales the other side, 0..65535: the sample's, or under it the target's.
+  const uint32_t alpha = O == Op::Under ? d.c[3] : t.c[3];
+  const uint32_t a = alpha + (alpha >> 8);
   uint32_t out = 0;
   for (int k = 0; k < 4; ++k) {
-    const uint32_t t = mulhi(v.c[k], mul[k]);
     uint32_t o;
-    if constexpr (B == BlendFunc::Additive) {
-      o = addSat(d.c[k], t);
+    if constexpr (O == Op::Additive) {
+      o = addSat(d.c[k], t.c[k]);
+    } else if constexpr (O == Op::Under) {
+      o = addSat(d.c[k], t.c[k] - mulhi(t.c[k], a));
     } else {
       o = d.c[k] - mulhi(d.c[k], a);
-      if constexpr (B == BlendFunc::Normal) o = addSat(t, o);
+      if constexpr (O == Op::Normal) o = addSat(t.c[k], o);
     }
     out |= (addSat(o, 128) >> 8) << (8 * k);
   }
   return out;
+}
+
+template <Op O>
+inline uint32_t compose(const Wide& v, uint32_t dst, const uint32_t (&mul)[4]) {
+  Wide t;
+  for (int k = 0; k < 4; ++k) t.c[k] = mulhi(v.c[k], mul[k]);
+  return blend<O>(t, dst);
+}
+
+// Target pixels the op leaves exactly as they are (see span_kernels.h).
+template <Op O>
+inline bool unchanged(uint32_t dst) {
+  if constexpr (O == Op::Under) return dst >= 0xff000000u;
+  if constexpr (O == Op::Erase) return dst == 0;
+  return false;
 }
 
 // clamp(1 - |d|, 0, 1) in 16.16.
@@ -76,7 +94,7 @@ inline void multipliers(const Paint& p, uint32_t (&mul)[4]) {
   mul[3] = p.mulA;
 }
 
-template <BlendFunc B>
+template <Op O>
 void bilinearItem(const BilinearJob& job) {
   uint32_t mul[4];
   multipliers(job.paint, mul);
@@ -84,61 +102,84 @@ void bilinearItem(const BilinearJob& job) {
   forEachBilinearBatch(job, [&](const BilinearRun* runs, int n) {
     for (const BilinearRun* r = runs; r < runs + n; ++r) {
       for (int i = 0; i < r->count; ++i) {
-        r->dst[i] = compose<B>(sample(job.src, r->sx + int64_t{dsx} * i, r->sy + int64_t{dsy} * i),
+        if (unchanged<O>(r->dst[i])) continue;
+        r->dst[i] = compose<O>(sample(job.src, r->sx + int64_t{dsx} * i, r->sy + int64_t{dsy} * i),
                                r->dst[i], mul);
       }
     }
   });
 }
 
-template <BlendFunc B>
+template <Op O>
 void rowsItem(const RowsJob& job) {
   uint32_t mul[4];
   multipliers(job.paint, mul);
   forEachRowRun(job, [&](const RowRun& r) {
     for (int i = 0; i < r.count; ++i) {
+      if (unchanged<O>(r.dst[i])) continue;
       Wide v = widen(r.row0[i]);
       if (r.row1) {
         const Wide b = widen(r.row1[i]);
         for (int k = 0; k < 4; ++k) v.c[k] = mulhi(v.c[k], r.w0) + mulhi(b.c[k], r.w1);
       }
-      r.dst[i] = compose<B>(v, r.dst[i], mul);
+      r.dst[i] = compose<O>(v, r.dst[i], mul);
     }
   });
 }
 
 void bilinearScalar(const BilinearJob& job) {
-  switch (job.paint.blend) {
-    case BlendFunc::Normal:
-      return bilinearItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase:
-      return bilinearItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive:
-      return bilinearItem<BlendFunc::Additive>(job);
+  switch (job.paint.op) {
+    case Op::Normal:
+      return bilinearItem<Op::Normal>(job);
+    case Op::Erase:
+      return bilinearItem<Op::Erase>(job);
+    case Op::Additive:
+      return bilinearItem<Op::Additive>(job);
+    case Op::Under:
+      return bilinearItem<Op::Under>(job);
   }
 }
 
 void rowsScalar(const RowsJob& job) {
-  switch (job.paint.blend) {
-    case BlendFunc::Normal:
-      return rowsItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase:
-      return rowsItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive:
-      return rowsItem<BlendFunc::Additive>(job);
+  switch (job.paint.op) {
+    case Op::Normal:
+      return rowsItem<Op::Normal>(job);
+    case Op::Erase:
+      return rowsItem<Op::Erase>(job);
+    case Op::Additive:
+      return rowsItem<Op::Additive>(job);
+    case Op::Under:
+      return rowsItem<Op::Under>(job);
+  }
+}
+
+void underSolidScalar(uint32_t* dst, int count, uint32_t colour) {
+  const Wide t = widen(colour);
+  for (int i = 0; i < count; ++i) {
+    if (!unchanged<Op::Under>(dst[i])) dst[i] = blend<Op::Under>(t, dst[i]);
   }
 }
 
 }  // namespace
 
-const SpanKernels kScalarKernels = {"scalar", bilinearScalar, rowsScalar};
+const SpanKernels kScalarKernels = {"scalar", bilinearScalar, rowsScalar, underSolidScalar};
 
-Paint makePaint(Color3B color, unsigned char opacity, BlendFunc blend) {
+Paint makePaint(Color3B color, unsigned char opacity, BlendFunc blend, bool under) {
   auto mul = [opacity](uint64_t c) {
     return static_cast<uint16_t>((c * opacity * 65535u + 32512u) / 65025u);
   };
   Paint p;
-  p.blend = blend;
+  switch (blend) {
+    case BlendFunc::Normal:
+      p.op = under ? Op::Under : Op::Normal;
+      break;
+    case BlendFunc::Erase:
+      p.op = Op::Erase;
+      break;
+    case BlendFunc::Additive:
+      p.op = Op::Additive;
+      break;
+  }
   p.mulB = mul(color.b);
   p.mulG = mul(color.g);
   p.mulR = mul(color.r);

@@ -34,22 +34,30 @@ ZR_INLINE __m128i lerp(__m128i a, __m128i wa, __m128i b, __m128i wb) {
   return _mm_add_epi16(_mm_mulhi_epu16(a, wa), _mm_mulhi_epu16(b, wb));
 }
 
-template <BlendFunc B>
-ZR_INLINE __m128i compose(__m128i vrb, __m128i vag, __m128i dst, const PaintVec& pv) {
-  const __m128i trb = _mm_mulhi_epu16(vrb, pv.mulRB);
-  const __m128i tag = _mm_mulhi_epu16(vag, pv.mulAG);
+// Each lane's alpha (the high half of an ag lane) in both halves, scaled to 0..65535.
+ZR_INLINE __m128i alphaOf(__m128i ag) {
+  __m128i a = _mm_shufflelo_epi16(ag, _MM_SHUFFLE(3, 3, 1, 1));
+  a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 1, 1));
+  return _mm_add_epi16(a, _mm_srli_epi16(a, 8));
+}
+
+// The tinted sample (trb, tag) drawn on `dst` by op O.
+template <Op O>
+ZR_INLINE __m128i blend(__m128i trb, __m128i tag, __m128i dst) {
   const __m128i drb = rbOf(dst), dag = agOf(dst);
   __m128i orb, oag;
-  if constexpr (B == BlendFunc::Additive) {
+  if constexpr (O == Op::Additive) {
     orb = _mm_adds_epu16(drb, trb);
     oag = _mm_adds_epu16(dag, tag);
+  } else if constexpr (O == Op::Under) {
+    const __m128i a = alphaOf(dag);
+    orb = _mm_adds_epu16(drb, _mm_sub_epi16(trb, _mm_mulhi_epu16(trb, a)));
+    oag = _mm_adds_epu16(dag, _mm_sub_epi16(tag, _mm_mulhi_epu16(tag, a)));
   } else {
-    __m128i a = _mm_shufflelo_epi16(tag, _MM_SHUFFLE(3, 3, 1, 1));
-    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 1, 1));
-    a = _mm_add_epi16(a, _mm_srli_epi16(a, 8));
+    const __m128i a = alphaOf(tag);
     orb = _mm_sub_epi16(drb, _mm_mulhi_epu16(drb, a));
     oag = _mm_sub_epi16(dag, _mm_mulhi_epu16(dag, a));
-    if constexpr (B == BlendFunc::Normal) {
+    if constexpr (O == Op::Normal) {
       orb = _mm_adds_epu16(trb, orb);
       oag = _mm_adds_epu16(tag, oag);
     }
@@ -58,6 +66,25 @@ ZR_INLINE __m128i compose(__m128i vrb, __m128i vag, __m128i dst, const PaintVec&
   orb = _mm_srli_epi16(_mm_adds_epu16(orb, half), 8);
   oag = _mm_and_si128(_mm_adds_epu16(oag, half), highBytes());
   return _mm_or_si128(orb, oag);
+}
+
+template <Op O>
+ZR_INLINE __m128i compose(__m128i vrb, __m128i vag, __m128i dst, const PaintVec& pv) {
+  return blend<O>(_mm_mulhi_epu16(vrb, pv.mulRB), _mm_mulhi_epu16(vag, pv.mulAG), dst);
+}
+
+// Four target pixels the op leaves exactly as they are (see span_kernels.h).
+template <Op O>
+ZR_INLINE bool unchanged(__m128i dst) {
+  if constexpr (O == Op::Under) {
+    const __m128i opaque =
+        _mm_cmpeq_epi32(_mm_or_si128(dst, _mm_set1_epi32(0x00ffffff)), _mm_set1_epi32(-1));
+    return _mm_movemask_epi8(opaque) == 0xffff;
+  } else if constexpr (O == Op::Erase) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(dst, _mm_setzero_si128())) == 0xffff;
+  } else {
+    return false;
+  }
 }
 
 ZR_INLINE __m128i absEpi32(__m128i d) {
@@ -135,7 +162,7 @@ ZR_INLINE void corners(const Item& c, __m128i sx, __m128i sy, int32_t* off, __m1
 }
 
 // Second pass: the four samples composed over `dst`.
-template <BlendFunc B>
+template <Op O>
 ZR_INLINE __m128i sample4(const Item& c, const int32_t* o, const __m128i* w, __m128i dst) {
   const __m128i t01 = loadPairs(c.top + o[0], c.top + o[1]),
                 t23 = loadPairs(c.top + o[2], c.top + o[3]);
@@ -147,8 +174,12 @@ ZR_INLINE __m128i sample4(const Item& c, const int32_t* o, const __m128i* w, __m
   const __m128i top_ag = lerp(agOf(p00), w[0], agOf(p01), w[1]);
   const __m128i bot_rb = lerp(rbOf(p10), w[0], rbOf(p11), w[1]);
   const __m128i bot_ag = lerp(agOf(p10), w[0], agOf(p11), w[1]);
-  return compose<B>(lerp(top_rb, w[2], bot_rb, w[3]), lerp(top_ag, w[2], bot_ag, w[3]), dst,
+  return compose<O>(lerp(top_rb, w[2], bot_rb, w[3]), lerp(top_ag, w[2], bot_ag, w[3]), dst,
                     c.paint);
+}
+
+ZR_INLINE __m128i load4(const uint32_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
 // Up to four pixels in and out of a vector, for the ends of runs.
@@ -165,111 +196,131 @@ ZR_INLINE void storeFew(uint32_t* p, int n, __m128i v) {
 
 // One run of at most kRunPiece pixels: addresses and weights first, then the
 // samples, so the loads of one block do not wait on the arithmetic of its addresses.
-template <BlendFunc B>
+// Whole blocks the op leaves alone are passed over in the first pass.
+template <Op O>
 ZR_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0, int32_t sy0) {
   alignas(16) int32_t off[kRunPiece];
   __m128i w[kRunPiece / 4][4];
+  int which[kRunPiece / 4];
   __m128i sx = _mm_add_epi32(_mm_set1_epi32(sx0), c.rampX);
   __m128i sy = _mm_add_epi32(_mm_set1_epi32(sy0), c.rampY);
-  const int blocks = (n + 3) / 4;
+  const int blocks = (n + 3) / 4, full = n / 4;
+  int todo = 0;
   for (int b = 0; b < blocks; ++b) {
-    corners(c, sx, sy, off + 4 * b, w[b]);
+    if (b >= full || !unchanged<O>(load4(dst + 4 * b))) {
+      corners(c, sx, sy, off + 4 * todo, w[todo]);
+      which[todo++] = b;
+    }
     sx = _mm_add_epi32(sx, c.stepX);
     sy = _mm_add_epi32(sy, c.stepY);
   }
-  const int full = n / 4;
-  for (int b = 0; b < full; ++b) {
-    __m128i* d = reinterpret_cast<__m128i*>(dst + 4 * b);
-    _mm_storeu_si128(d, sample4<B>(c, off + 4 * b, w[b], _mm_loadu_si128(d)));
-  }
-  if (full < blocks) {
-    // The spare lanes sample clamped, harmless pixels and are not stored.
-    const int rest = n - 4 * full;
-    uint32_t* d = dst + 4 * full;
-    storeFew(d, rest, sample4<B>(c, off + 4 * full, w[full], loadFew(d, rest)));
+  for (int k = 0; k < todo; ++k) {
+    const int b = which[k];
+    uint32_t* d = dst + 4 * b;
+    if (b < full) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), sample4<O>(c, off + 4 * k, w[k], load4(d)));
+    } else {
+      // The spare lanes sample clamped, harmless pixels and are not stored.
+      const int rest = n - 4 * full;
+      storeFew(d, rest, sample4<O>(c, off + 4 * k, w[k], loadFew(d, rest)));
+    }
   }
 }
 
-template <BlendFunc B>
+template <Op O>
 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
   forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) {
     for (int k = 0; k < n; ++k)
-      bilinearRun<B>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
+      bilinearRun<O>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
   });
 }
 
 void bilinearSse2(const BilinearJob& job) {
   if (job.src.width < 2 || job.src.height < 2) return kScalarKernels.bilinear(job);
-  switch (job.paint.blend) {
-    case BlendFunc::Normal:
-      return bilinearItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase:
-      return bilinearItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive:
-      return bilinearItem<BlendFunc::Additive>(job);
+  switch (job.paint.op) {
+    case Op::Normal:
+      return bilinearItem<Op::Normal>(job);
+    case Op::Erase:
+      return bilinearItem<Op::Erase>(job);
+    case Op::Additive:
+      return bilinearItem<Op::Additive>(job);
+    case Op::Under:
+      return bilinearItem<Op::Under>(job);
   }
 }
 
-template <BlendFunc B, bool Lerp>
+template <Op O, bool Lerp>
 ZR_INLINE __m128i rows4(__m128i a, __m128i b, __m128i w0, __m128i w1, __m128i dst,
                         const PaintVec& pv) {
   if constexpr (Lerp) {
-    return compose<B>(lerp(rbOf(a), w0, rbOf(b), w1), lerp(agOf(a), w0, agOf(b), w1), dst, pv);
+    return compose<O>(lerp(rbOf(a), w0, rbOf(b), w1), lerp(agOf(a), w0, agOf(b), w1), dst, pv);
   } else {
-    return compose<B>(rbOf(a), agOf(a), dst, pv);
+    return compose<O>(rbOf(a), agOf(a), dst, pv);
   }
 }
 
-ZR_INLINE __m128i load4(const uint32_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-
-template <BlendFunc B, bool Lerp>
+template <Op O, bool Lerp>
 ZR_INLINE void rowsRun(const PaintVec& pv, const RowRun& r) {
   const __m128i w0 = _mm_set1_epi16(static_cast<short>(r.w0));
   const __m128i w1 = _mm_set1_epi16(static_cast<short>(r.w1));
   int i = 0;
   for (; i + 4 <= r.count; i += 4) {
+    const __m128i old = load4(r.dst + i);
+    if (unchanged<O>(old)) continue;
     const __m128i a = load4(r.row0 + i);
     const __m128i b = Lerp ? load4(r.row1 + i) : a;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(r.dst + i),
-                     rows4<B, Lerp>(a, b, w0, w1, load4(r.dst + i), pv));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(r.dst + i), rows4<O, Lerp>(a, b, w0, w1, old, pv));
   }
   if (i < r.count) {
     const int rest = r.count - i;
     const __m128i a = loadFew(r.row0 + i, rest);
     const __m128i b = Lerp ? loadFew(r.row1 + i, rest) : a;
-    storeFew(r.dst + i, rest, rows4<B, Lerp>(a, b, w0, w1, loadFew(r.dst + i, rest), pv));
+    storeFew(r.dst + i, rest, rows4<O, Lerp>(a, b, w0, w1, loadFew(r.dst + i, rest), pv));
   }
 }
 
-template <BlendFunc B>
+template <Op O>
 void rowsItem(const RowsJob& job) {
   const PaintVec pv = paintVec(job.paint);
   forEachRowRun(job, [&pv](const RowRun& r) {
     if (r.row1) {
-      rowsRun<B, true>(pv, r);
+      rowsRun<O, true>(pv, r);
     } else {
-      rowsRun<B, false>(pv, r);
+      rowsRun<O, false>(pv, r);
     }
   });
 }
 
 void rowsSse2(const RowsJob& job) {
-  switch (job.paint.blend) {
-    case BlendFunc::Normal:
-      return rowsItem<BlendFunc::Normal>(job);
-    case BlendFunc::Erase:
-      return rowsItem<BlendFunc::Erase>(job);
-    case BlendFunc::Additive:
-      return rowsItem<BlendFunc::Additive>(job);
+  switch (job.paint.op) {
+    case Op::Normal:
+      return rowsItem<Op::Normal>(job);
+    case Op::Erase:
+      return rowsItem<Op::Erase>(job);
+    case Op::Additive:
+      return rowsItem<Op::Additive>(job);
+    case Op::Under:
+      return rowsItem<Op::Under>(job);
   }
+}
+
+void underSolidSse2(uint32_t* dst, int count, uint32_t colour) {
+  const __m128i c = _mm_set1_epi32(static_cast<int>(colour));
+  const __m128i crb = rbOf(c), cag = agOf(c);
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i old = load4(dst + i);
+    if (unchanged<Op::Under>(old)) continue;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blend<Op::Under>(crb, cag, old));
+  }
+  if (i < count)
+    storeFew(dst + i, count - i, blend<Op::Under>(crb, cag, loadFew(dst + i, count - i)));
 }
 
 }  // namespace
 
-const SpanKernels kSse2Kernels = {"sse2", bilinearSse2, rowsSse2};
+const SpanKernels kSse2Kernels = {"sse2", bilinearSse2, rowsSse2, underSolidSse2};
 
 }  // namespace zr::render
 #endif

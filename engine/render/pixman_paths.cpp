@@ -1,5 +1,6 @@
 #include "engine/render/pixman_paths.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -39,9 +40,13 @@ pixman_op_t pixmanOp(BlendFunc blend) {
 }
 
 void compositeAt(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend, unsigned char opacity,
-                 int x, int y, int w, int h) {
+                 int x, int y, int w, int h, const PixelBox& box) {
+  const int x0 = std::max(x, box.x0), y0 = std::max(y, box.y0);
+  const int x1 = std::min(x + w, box.x1), y1 = std::min(y + h, box.y1);
+  if (x0 >= x1 || y0 >= y1) return;
   PixmanImagePtr mask = opacityMask(opacity);
-  pixman_image_composite32(pixmanOp(blend), src, mask.get(), dst, 0, 0, 0, 0, x, y, w, h);
+  pixman_image_composite32(pixmanOp(blend), src, mask.get(), dst, x0 - x, y0 - y, 0, 0, x0, y0,
+                           x1 - x0, y1 - y0);
 }
 
 void compositeMapped(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
@@ -93,7 +98,8 @@ void drawWithPixman(pixman_image_t* target, const DrawItem& item, const SourceVi
   }
   int dx, dy;
   if (wholePixelTranslation(m, &dx, &dy)) {
-    compositeAt(target, image.get(), item.blend, item.opacity, -dx, -dy, src.width, src.height);
+    compositeAt(target, image.get(), item.blend, item.opacity, -dx, -dy, src.width, src.height,
+                box);
   } else {
     compositeMapped(target, image.get(), item.blend, item.opacity, m, box);
   }

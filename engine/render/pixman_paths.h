@@ -23,9 +23,9 @@ PixmanImagePtr wrapPixels(const uint32_t* pixels, int width, int height, int str
 pixman_op_t pixmanOp(BlendFunc blend);
 
 // Composites `src` (w x h) with its top-left pixel on target pixel (x, y), rows from
-// the top, through a solid opacity mask when opacity < 255.
+// the top, through a solid opacity mask when opacity < 255, over the pixels of `box`.
 void compositeAt(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend, unsigned char opacity,
-                 int x, int y, int w, int h);
+                 int x, int y, int w, int h, const PixelBox& box);
 
 // Composites `src` through `m` with bilinear filtering over the pixels of `box`.
 void compositeMapped(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
@@ -36,7 +36,8 @@ void compositeMapped(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
 // would get the colours wrong.
 void tintInto(pixman_image_t* scratch, pixman_image_t* src, Color3B color, int w, int h);
 
-// One item drawn by pixman alone, the colour through `scratch` (grown as needed).
+// One item drawn by pixman alone over the pixels of `box`, the colour through
+// `scratch` (grown as needed).
 void drawWithPixman(pixman_image_t* target, const DrawItem& item, const SourceView& src,
                     PixelMapping m, const PixelBox& box, std::vector<uint32_t>& scratch);
 

@@ -7,12 +7,41 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/pixman_paths.h"
 #include "engine/render/span_kernels.h"
 
 namespace zr {
 
 using namespace render;
+
+namespace {
+
+// An item ready to draw: where its pixels come from and which it can reach.
+struct Prepared {
+  SourceView src;
+  PixelMapping mapping;
+  PixelBox box;
+};
+
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+uint32_t premultipliedWord(Color4F color) {
+  auto level = [](float v) {
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  const uint32_t a = level(color.a);
+  return packArgb(a, std::min(a, level(color.r)), std::min(a, level(color.g)),
+                  std::min(a, level(color.b)));
+}
+
+// Fewest items in the run after a clear for front-to-back drawing to pay for its last
+// pass (the clear's colour under the run).
+constexpr size_t kFrontToBackMin = 2;
+
+}  // namespace
 
 struct PixmanCanvas::State {
   Image& target;
@@ -23,6 +52,20 @@ struct PixmanCanvas::State {
   const uint32_t* wrappedPixels = nullptr;
   int wrappedW = 0, wrappedH = 0;
   std::vector<uint32_t> scratch;  // tinted copies in pixman-only mode
+
+  // A frame held back between beginFrame() and endFrame(), and the last one drawn.
+  bool inFrame = false;
+  bool frameCleared = false;
+  uint32_t clearWord = 0;
+  std::vector<FrameEntry> frame, last;
+  std::vector<Prepared> prepared;  // of `frame`, index for index
+  bool lastValid = false;
+  uint32_t lastClearWord = 0;
+  size_t lastRun = 0;  // items of `last` drawn front to back
+  const uint32_t* lastPixels = nullptr;
+  int lastW = 0, lastH = 0;
+  uint64_t lastVersion = 0;
+  FrameDamage damage;
 
   State(Image& t, RendererOptions o) : target(t), options(o), kernels(spanKernels(o.simd)) {
     options.simd = clampSimdLevel(o.simd);
@@ -43,6 +86,132 @@ struct PixmanCanvas::State {
     return target.width > 0 && target.height > 0 &&
            target.pixels.size() >= static_cast<size_t>(target.width) * target.height;
   }
+
+  bool fitsKernels(const Prepared& p) const {
+    return std::max({p.src.width, p.src.height, p.src.stride, target.width, target.height}) <=
+           kMaxKernelSide;
+  }
+
+  // False (counted as skipped or culled) when the item draws nothing.
+  bool prepare(const DrawItem& item, Prepared* p) {
+    ++stats.items;
+    if (item.opacity == 0 || !targetUsable() || !sourceOf(item, &p->src) ||
+        !pixelMapping(item.transform, p->src.height, target.height, &p->mapping)) {
+      ++stats.skipped;
+      return false;
+    }
+    p->box = footprint(item.transform, p->src.width, p->src.height, target.width, target.height);
+    if (p->box.empty()) {
+      ++stats.culled;
+      return false;
+    }
+    return true;
+  }
+
+  // Draws the item's pixels inside `clip`; `under` draws a Normal item behind what the
+  // target holds (front-to-back drawing).
+  void drawPrepared(const DrawItem& item, const Prepared& p, const PixelBox& clip, bool under) {
+    const PixelBox box = intersect(p.box, clip);
+    if (box.empty()) return;
+    PixelMapping m = p.mapping;
+    int dx = 0, dy = 0;
+    PixelMapping whole = m;
+    const bool fastPixman = !under && item.color == Color3B{} && item.blend != BlendFunc::Erase &&
+                            wholePixelTranslation(whole, &dx, &dy);
+    if (!options.spanBlitter || !fitsKernels(p) || fastPixman) {
+      ++stats.pixman;
+      drawWithPixman(pixmanTarget(), item, p.src, m, box, scratch);
+      return;
+    }
+    const TargetView t{target.pixels.data(), target.width, target.height};
+    const Paint paint = makePaint(item.color, item.opacity, item.blend, under);
+    if (columnsOneToOne(m, &dx)) {
+      ++stats.rows;
+      kernels.rows(RowsJob{t, p.src, m, dx, box, paint});
+    } else {
+      ++stats.bilinear;
+      kernels.bilinear(BilinearJob{t, p.src, m, box, paint});
+    }
+  }
+
+  void fill(const PixelBox& box, uint32_t word) {
+    if (!pixman_fill(target.pixels.data(), target.width, 32, box.x0, box.y0, box.x1 - box.x0,
+                     box.y1 - box.y0, word)) {
+      for (int j = box.y0; j < box.y1; ++j) {
+        uint32_t* row = target.pixels.data() + static_cast<size_t>(j) * target.width;
+        std::fill(row + box.x0, row + box.x1, word);
+      }
+    }
+  }
+
+  // How many items from the first on can be drawn front to back: Normal items the
+  // kernels take.
+  size_t leadingRun() const {
+    size_t n = 0;
+    while (n < frame.size() && frame[n].item.blend == BlendFunc::Normal &&
+           fitsKernels(prepared[n])) {
+      ++n;
+    }
+    return n >= kFrontToBackMin ? n : 0;
+  }
+
+  // The frame's clear and items inside `region`: the leading run of Normal items front
+  // to back over transparent, the clear's colour under them, the rest back to front.
+  void drawRegion(const PixelBox& region, size_t run) {
+    fill(region, run ? 0 : clearWord);
+    for (size_t k = run; k-- > 0;) {
+      if (!intersect(frame[k].box, region).empty()) {
+        ++stats.frontToBack;
+        drawPrepared(frame[k].item, prepared[k], region, true);
+      }
+    }
+    if (run) {
+      for (int j = region.y0; j < region.y1; ++j) {
+        kernels.underSolid(target.pixels.data() + static_cast<size_t>(j) * target.width + region.x0,
+                           region.x1 - region.x0, clearWord);
+      }
+    }
+    for (size_t k = run; k < frame.size(); ++k)
+      drawPrepared(frame[k].item, prepared[k], region, false);
+  }
+
+  void endFrame() {
+    const PixelBox all{0, 0, target.width, target.height};
+    if (!frameCleared) {
+      // Drawn over whatever the target held: nothing to compare with, no record.
+      for (size_t k = 0; k < frame.size(); ++k)
+        drawPrepared(frame[k].item, prepared[k], all, false);
+      lastValid = false;
+    } else {
+      damage.reset(target.width, target.height);
+      const bool sameTarget = lastValid && lastClearWord == clearWord &&
+                              lastPixels == target.pixels.data() && lastW == target.width &&
+                              lastH == target.height && lastVersion == target.version;
+      const size_t run = leadingRun();
+      if (sameTarget) {
+        damage.compare(last, lastRun, frame, run);
+      } else {
+        damage.markAll();
+      }
+      for (const PixelBox& region : damage.regions()) {
+        stats.redrawnPixels +=
+            static_cast<uint64_t>(region.x1 - region.x0) * (region.y1 - region.y0);
+        drawRegion(region, run);
+      }
+      last.swap(frame);
+      lastRun = run;
+      lastValid = true;
+      lastClearWord = clearWord;
+    }
+    frame.clear();
+    prepared.clear();
+    ++target.version;
+    lastPixels = target.pixels.data();
+    lastW = target.width;
+    lastH = target.height;
+    lastVersion = target.version;
+    ++stats.frames;
+  }
 };
 
 PixmanCanvas::PixmanCanvas(Image& target, RendererOptions options)
@@ -62,51 +231,43 @@ SimdLevel PixmanCanvas::simdLevel() const {
 
 void PixmanCanvas::draw(const DrawItem& item) {
   State& s = *state_;
-  Image& target = s.target;
-  ++s.stats.items;
-  SourceView src;
-  PixelMapping m;
-  if (item.opacity == 0 || !s.targetUsable() || !sourceOf(item, &src) ||
-      !pixelMapping(item.transform, src.height, target.height, &m)) {
-    ++s.stats.skipped;
+  Prepared p;
+  if (!s.prepare(item, &p)) return;
+  if (s.inFrame) {
+    s.frame.push_back(frameEntry(item, p.box));
+    s.prepared.push_back(p);
     return;
   }
-  const PixelBox box =
-      footprint(item.transform, src.width, src.height, target.width, target.height);
-  if (box.empty()) {
-    ++s.stats.culled;
-    return;
-  }
-  ++target.version;
-  const bool fitsKernels =
-      std::max({src.width, src.height, src.stride, target.width, target.height}) <= kMaxKernelSide;
-  int dx = 0, dy = 0;
-  PixelMapping whole = m;
-  const bool fastPixman = item.color == Color3B{} && item.blend != BlendFunc::Erase &&
-                          wholePixelTranslation(whole, &dx, &dy);
-  if (!s.options.spanBlitter || !fitsKernels || fastPixman) {
-    ++s.stats.pixman;
-    drawWithPixman(s.pixmanTarget(), item, src, m, box, s.scratch);
-    return;
-  }
-  const TargetView t{target.pixels.data(), target.width, target.height};
-  const Paint paint = makePaint(item.color, item.opacity, item.blend);
-  if (columnsOneToOne(m, &dx)) {
-    ++s.stats.rows;
-    s.kernels.rows(RowsJob{t, src, m, dx, box, paint});
-  } else {
-    ++s.stats.bilinear;
-    s.kernels.bilinear(BilinearJob{t, src, m, box, paint});
-  }
+  ++s.target.version;
+  s.drawPrepared(item, p, p.box, false);
+}
+
+void PixmanCanvas::beginFrame() {
+  State& s = *state_;
+  // Only the span blitter holds frames back; pixman alone draws as it is told.
+  s.inFrame = s.options.spanBlitter && s.targetUsable();
+  s.frameCleared = false;
+  s.frame.clear();
+  s.prepared.clear();
+}
+
+void PixmanCanvas::endFrame() {
+  State& s = *state_;
+  if (!s.inFrame) return;
+  s.inFrame = false;
+  s.endFrame();
 }
 
 void PixmanCanvas::clear(Color4F color) {
-  auto level = [](float v) {
-    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-  };
-  const uint32_t a = level(color.a);
-  const uint32_t word = packArgb(a, std::min(a, level(color.r)), std::min(a, level(color.g)),
-                                 std::min(a, level(color.b)));
+  const uint32_t word = premultipliedWord(color);
+  if (state_->inFrame) {
+    // What came before is cleared away: the frame starts here.
+    state_->frameCleared = true;
+    state_->clearWord = word;
+    state_->frame.clear();
+    state_->prepared.clear();
+    return;
+  }
   Image& t = state_->target;
   // pixman's fill uses wide stores; a plain loop here is several times slower.
   if (!state_->targetUsable() ||

@@ -46,6 +46,11 @@ struct CanvasStats {
   uint64_t pixman = 0;    // drawn through pixman
   uint64_t rows = 0;      // span blitter, one-to-one columns
   uint64_t bilinear = 0;  // span blitter, bilinear
+  // Frames (beginFrame() to endFrame()) drawn by the span blitter, the pixels they
+  // redrew, and the item draws among them done front to back.
+  uint64_t frames = 0;
+  uint64_t redrawnPixels = 0;
+  uint64_t frontToBack = 0;
 };
 
 class PixmanCanvas final : public Canvas {
@@ -55,6 +60,12 @@ class PixmanCanvas final : public Canvas {
   PixmanCanvas(Image& target, RendererOptions options = {});
   ~PixmanCanvas() override;
   void draw(const DrawItem& item) override;
+  // With the span blitter, a frame is held back and drawn at endFrame(): the Normal
+  // items from the clear on front to back (each skips what is already opaque), and
+  // only inside what changed since the last frame drawn on this canvas (see
+  // frame_damage.h). In pixman-only mode items are drawn as they come.
+  void beginFrame() override;
+  void endFrame() override;
   // Channels above alpha are cut to alpha: a premultiplied colour has none.
   void clear(Color4F color) override;
   Image& target() override;

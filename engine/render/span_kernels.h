@@ -9,9 +9,13 @@
 // the source as transparent: the weight of source column k at coordinate x is
 // max(0, 1 - |x - k|), for columns inside the source only.
 //
-// With t the tinted sample, d the target and a = t.a scaled to 0..65535:
+// With t the tinted sample, d the target, a = t.a and b = d.a scaled to 0..65535:
 //   Normal:   d = t + d - d * a      Erase: d = d - d * a      Additive: d = d + t
-// saturating at 255, rounded to the nearest level.
+//   Under:    d = d + t - t * b      (t drawn behind d: front-to-back drawing)
+// saturating at 255, rounded to the nearest level. Under leaves an opaque target
+// exactly as it is, and Erase a transparent one, so the SIMD kernels skip blocks of
+// such target pixels without sampling (the plain kernel skips single pixels); the
+// bits are the same either way.
 #include <cstdint>
 
 #include "engine/base/draw.h"
@@ -20,12 +24,16 @@
 
 namespace zr::render {
 
+// What a kernel does with each tinted sample (see above).
+enum class Op { Normal, Erase, Additive, Under };
+
 // Colour and opacity as multipliers of the source channels (0..65535 for 0..1).
 struct Paint {
-  BlendFunc blend = BlendFunc::Normal;
+  Op op = Op::Normal;
   uint16_t mulB = 65535, mulG = 65535, mulR = 65535, mulA = 65535;
 };
-Paint makePaint(Color3B color, unsigned char opacity, BlendFunc blend);
+// The blend's own op; `under` turns Normal into Under.
+Paint makePaint(Color3B color, unsigned char opacity, BlendFunc blend, bool under = false);
 
 struct TargetView {
   uint32_t* pixels = nullptr;
@@ -57,6 +65,9 @@ struct SpanKernels {
   const char* name;
   void (*bilinear)(const BilinearJob& job);
   void (*rows)(const RowsJob& job);
+  // `count` pixels from `dst` on get the premultiplied `colour` drawn under them
+  // (Under with t = colour): the last step of front-to-back drawing over a clear.
+  void (*underSolid)(uint32_t* dst, int count, uint32_t colour);
 };
 
 const SpanKernels& spanKernels(SimdLevel level);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #if defined(__x86_64__) || defined(__i386__)
 #include <emmintrin.h>
 #endif
@@ -15,8 +17,11 @@
 
 namespace zr::render {
 
-// Runs are cut into pieces of at most this many pixels, each starting from exactly
-// computed coordinates, so the 16.16 step's rounding stays under 1/1000 pixel.
+// Runs are cut into pieces of at most this many pixels at fixed columns (multiples
+// of kRunPiece), each starting from the exactly computed coordinates of its first
+// column, so the 16.16 step's rounding stays under 1/1000 pixel, and a pixel's
+// sample point depends only on its own column: drawing a part of an item (a clip
+// box) gives the same bits as drawing all of it.
 constexpr int kRunPiece = 64;
 
 // 16.16, rounded to nearest. Branch-free: row starts fall either side of 0 at random,
@@ -30,6 +35,17 @@ inline int32_t toFixed(double v) {
 #endif
 }
 
+// The same in 64 bits, for the columns where pieces start, which may lie beyond the
+// source by a piece's steps.
+inline int64_t toFixedWide(double v) {
+  const double f = std::min(std::max(v, -1048576.0), 1048576.0) * 65536;
+#if defined(__x86_64__)
+  return _mm_cvtsd_si64(_mm_set_sd(f));
+#else
+  return static_cast<int64_t>(std::llrint(f));
+#endif
+}
+
 // A run of at most kRunPiece target pixels from `dst` on, with the 16.16 source
 // coordinates of its first pixel; the step per pixel is the same for all runs of an
 // item (toFixed of the mapping's dsxdi, dsydi).
@@ -39,6 +55,13 @@ struct BilinearRun {
   int32_t sx, sy;
 };
 
+// Piece length of an item: kRunPiece, or single pixels when a step is so large that
+// a piece's steps would leave the range of 32-bit coordinates (an item shrunk to a
+// pixel or two, so this costs nothing).
+inline int pieceLength(const PixelMapping& m) {
+  return std::max(std::abs(m.dsxdi), std::abs(m.dsydi)) < 64 ? kRunPiece : 1;
+}
+
 // Calls run(runs, n) with batches of the runs covering every row's span, in order.
 // Rows are solved a batch at a time, ahead of drawing them: one row's solving does
 // not depend on another's, so the processor overlaps it, and the kernel loops over a
@@ -47,6 +70,8 @@ template <class Run>
 void forEachBilinearBatch(const BilinearJob& job, Run&& run) {
   const PixelMapping& m = job.mapping;
   const RowSolver solver(m, job.src.width, job.src.height, job.box.x0, job.box.x1);
+  const int64_t dsx = toFixed(m.dsxdi), dsy = toFixed(m.dsydi);
+  const int piece = pieceLength(m);
   constexpr int kBatch = 32;
   int begin[kBatch], end[kBatch];
   BilinearRun runs[kBatch * 2];
@@ -57,14 +82,17 @@ void forEachBilinearBatch(const BilinearJob& job, Run&& run) {
     for (int k = 0; k < rows; ++k) {
       const int j = j0 + k;
       uint32_t* row = job.target.pixels + static_cast<size_t>(j) * job.target.width;
-      for (int i = begin[k]; i < end[k]; i += kRunPiece) {
+      for (int i = begin[k]; i < end[k];) {
+        const int anchor = i - i % piece, stop = std::min(end[k], anchor + piece);
         if (n == kBatch * 2) {
           run(runs, n);
           n = 0;
         }
-        runs[n++] = {row + i, std::min(kRunPiece, end[k] - i),
-                     toFixed(m.sx0 + m.dsxdi * i + m.dsxdj * j),
-                     toFixed(m.sy0 + m.dsydi * i + m.dsydj * j)};
+        const int64_t ax = toFixedWide(m.sx0 + m.dsxdi * anchor + m.dsxdj * j);
+        const int64_t ay = toFixedWide(m.sy0 + m.dsydi * anchor + m.dsydj * j);
+        runs[n++] = {row + i, stop - i, static_cast<int32_t>(ax + dsx * (i - anchor)),
+                     static_cast<int32_t>(ay + dsy * (i - anchor))};
+        i = stop;
       }
     }
     if (n > 0) run(runs, n);

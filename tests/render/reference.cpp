@@ -43,7 +43,30 @@ uint32_t composeReference(const double s[4], uint32_t d, Color3B color, unsigned
   return out;
 }
 
+uint32_t composeUnderReference(const double s[4], uint32_t d, Color3B color,
+                               unsigned char opacity) {
+  const double o = opacity / 255.0;
+  const double tint[4] = {color.b / 255.0, color.g / 255.0, color.r / 255.0, 1.0};
+  const double behind = 1 - channel(d, 3) / 255.0;
+  uint32_t out = 0;
+  for (int k = 0; k < 4; ++k) out |= level(channel(d, k) + s[k] * tint[k] * o * behind) << (8 * k);
+  return out;
+}
+
 void drawReference(Image& target, const DrawItem& item) {
+  drawReferenceWith(target, item, [&](const double s[4], uint32_t d) {
+    return composeReference(s, d, item.color, item.opacity, item.blend);
+  });
+}
+
+void drawReferenceUnder(Image& target, const DrawItem& item) {
+  drawReferenceWith(target, item, [&](const double s[4], uint32_t d) {
+    return composeUnderReference(s, d, item.color, item.opacity);
+  });
+}
+
+void drawReferenceWith(Image& target, const DrawItem& item,
+                       const std::function<uint32_t(const double[4], uint32_t)>& compose) {
   const Image& img = *item.image;
   const int x0 = item.srcX, y0 = item.srcY;
   const int w = item.srcW > 0 ? item.srcW : img.width, h = item.srcH > 0 ? item.srcH : img.height;
@@ -70,9 +93,7 @@ void drawReference(Image& target, const DrawItem& item) {
           any = true;
         }
       }
-      if (any)
-        target.at(i, j) =
-            composeReference(s, target.at(i, j), item.color, item.opacity, item.blend);
+      if (any) target.at(i, j) = compose(s, target.at(i, j));
     }
   }
 }
