@@ -96,13 +96,17 @@ struct BusyFrame {
     }
   }
 
+  // As the director draws a frame: held back to endFrame(), front to back where it
+  // can be.
   void draw(Canvas& c, bool withBackground, bool withLayer, bool withSprites,
             bool withParticles) const {
+    c.beginFrame();
     c.clear({0, 0, 0, 1});
     if (withBackground) c.drawBatch(background_.data(), background_.size());
     if (withLayer) c.drawBatch(layer.data(), layer.size());
     if (withSprites) c.drawBatch(sprites.data(), sprites.size());
     if (withParticles) c.drawBatch(particles.data(), particles.size());
+    c.endFrame();
   }
 };
 
@@ -119,6 +123,8 @@ void runFrame(benchmark::State& state, bool bg, bool layer, bool sprites, bool p
   Image frame(kW, kH);
   PixmanCanvas canvas(frame, o);
   for (auto _ : state) {
+    // Taken as changed elsewhere: every frame is drawn whole, as if everything moved.
+    ++frame.version;
     f.draw(canvas, bg, layer, sprites, particles);
     benchmark::DoNotOptimize(frame.pixels.data());
   }

@@ -7,11 +7,13 @@
 //   taskset -c 2 build/dev/bench/bench_scene --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true      (one line)
 // Goal: BM_BusySceneDraw/blitter median <= 4 ms. "pixman" is the baseline: the same
-// scene with the renderer drawing every item by plain pixman calls.
+// scene with the renderer drawing every item by plain pixman calls. Every strand
+// turns a little and the particles move each frame, so every frame is drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "bench_pictures.h"
 #include "engine/core/layer.h"
@@ -31,7 +33,7 @@ Texture2D* textureOf(Image img) {
 
 // A full-screen background, a layer scaled 0.8 in y holding a full-screen render
 // texture, 200 turned and tinted 40 x 200 strands, 300 additive particles.
-Scene* busyScene() {
+Scene* busyScene(std::vector<Sprite*>& strands) {
   Scene* scene = Scene::create();
   Sprite* background = Sprite::createWithTexture(textureOf(bench::detailedPicture(768, 1024, 1)));
   background->setPosition(384, 512);
@@ -59,6 +61,7 @@ Scene* busyScene() {
                  static_cast<unsigned char>(100 + rng() % 156),
                  static_cast<unsigned char>(80 + rng() % 176)});
     scene->addChild(s);
+    strands.push_back(s);
   }
 
   ParticleConfig config;
@@ -88,15 +91,20 @@ void BM_BusySceneDraw(benchmark::State& state) {
   options.assetDir = "/nonexistent";  // everything here is made in code
   Harness h(options);
   ::unsetenv("ZARIMO_SIMD");
-  Scene* scene = busyScene();
+  std::vector<Sprite*> strands;
+  Scene* scene = busyScene(strands);
   h.runScene(scene);
   h.advance(1.0);  // particles born
-  size_t particles = 0;
+  ParticleSystem* particles = nullptr;
   for (Node* n : scene->getChildren()) {
-    if (auto* p = dynamic_cast<ParticleSystem*>(n)) particles = p->getParticleCount();
+    if (auto* p = dynamic_cast<ParticleSystem*>(n)) particles = p;
   }
-  state.counters["particles"] = static_cast<double>(particles);
+  state.counters["particles"] = static_cast<double>(particles->getParticleCount());
+  int frame = 0;
   for (auto _ : state) {
+    const float turn = (++frame & 1) ? 0.5f : -0.5f;
+    for (Sprite* s : strands) s->setRotation(s->getRotation() + turn);
+    particles->update(1 / 60.0f);
     h.director().drawFrame();
     benchmark::DoNotOptimize(h.director().getFrame().pixels.data());
   }

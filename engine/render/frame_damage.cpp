@@ -179,10 +179,10 @@ const std::vector<PixelBox>& FrameDamage::regions(double fullShare) {
     // and this row's new ones to the end as the open set.
     std::stable_partition(regions_.begin() + static_cast<std::ptrdiff_t>(open), regions_.end(),
                           [y1](const PixelBox& b) { return b.y1 != y1; });
-    open = static_cast<size_t>(
-        std::find_if(regions_.begin() + static_cast<std::ptrdiff_t>(open), regions_.end(),
-                     [y1](const PixelBox& b) { return b.y1 == y1; }) -
-        regions_.begin());
+    open = static_cast<size_t>(std::find_if(regions_.begin() + static_cast<std::ptrdiff_t>(open),
+                                            regions_.end(),
+                                            [y1](const PixelBox& b) { return b.y1 == y1; }) -
+                               regions_.begin());
   }
   return regions_;
 }

@@ -124,7 +124,11 @@ const Change kChanges[] = {
      },
      true},
     {"opacity", [](Scene&, std::vector<DrawItem>& v) { v[3].opacity = 90; }, true},
-    {"tint", [](Scene&, std::vector<DrawItem>& v) { v[4].color = {10, 200, 30}; }, true},
+    {"tint",
+     [](Scene&, std::vector<DrawItem>& v) {
+       v[4].color = {10, 200, 30};
+     },
+     true},
     {"texture", [](Scene& s, std::vector<DrawItem>& v) { v[6].image = &s.other; }, true},
     {"sub_rect",
      [](Scene&, std::vector<DrawItem>& v) {
@@ -142,8 +146,7 @@ const Change kChanges[] = {
      },
      true},
     // Ends the front-to-back run early: the strands after it are drawn another way.
-    {"blend", [](Scene&, std::vector<DrawItem>& v) { v[13].blend = BlendFunc::Additive; },
-     false},
+    {"blend", [](Scene&, std::vector<DrawItem>& v) { v[13].blend = BlendFunc::Additive; }, false},
     {"blend_last_strand",
      [](Scene&, std::vector<DrawItem>& v) { v[30].blend = BlendFunc::Additive; }, true},
     {"render_texture_drawn_into",
@@ -160,8 +163,7 @@ const Change kChanges[] = {
      },
      false},
     {"background_moved",
-     [](Scene&, std::vector<DrawItem>& v) { v[0].transform = Affine::translation(2, 0); },
-     false},
+     [](Scene&, std::vector<DrawItem>& v) { v[0].transform = Affine::translation(2, 0); }, false},
 };
 
 void PrintTo(const Change& c, std::ostream* os) {
@@ -226,8 +228,8 @@ TEST(FrameDamage, RandomChangesOverManyFramesMatchWholeRedraws) {
     Image whole(kW, kH);
     PixmanCanvas fresh(whole);
     drawFrame(fresh, items);
-    ASSERT_EQ(frame.pixels, whole.pixels) << "frame " << n << ": "
-                                          << test::firstDifference(frame, whole, 0);
+    ASSERT_EQ(frame.pixels, whole.pixels)
+        << "frame " << n << ": " << test::firstDifference(frame, whole, 0);
   }
   EXPECT_LT(c.stats().redrawnPixels, uint64_t{kW} * kH * 30);
 }

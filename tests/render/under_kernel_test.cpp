@@ -145,9 +145,8 @@ TEST(UnderKernels, SolidColourUnderMatchesTheFormula) {
         if (!simdLevelSupported(level)) continue;
         Image got = before;
         for (int y = 0; y < kH; ++y) spanKernels(level).underSolid(&got.at(0, y), count, colour);
-        ASSERT_LE(test::maxDifference(got, want), 1)
-            << simdLevelName(level) << " count " << count << ": "
-            << test::firstDifference(got, want, 1);
+        ASSERT_LE(test::maxDifference(got, want), 1) << simdLevelName(level) << " count " << count
+                                                     << ": " << test::firstDifference(got, want, 1);
         results.push_back(std::move(got));
       }
       for (size_t k = 1; k < results.size(); ++k) ASSERT_EQ(results[k].pixels, results[0].pixels);
@@ -182,8 +181,8 @@ TEST(EraseKernels, ClearedBlocksStayClearedAndTheRestFollowsTheFormula) {
       } else {
         spanKernels(level).bilinear(BilinearJob{view, src, m, box, paint});
       }
-      ASSERT_LE(test::maxDifference(got, want), 1) << simdLevelName(level) << ": "
-                                                    << test::firstDifference(got, want, 1);
+      ASSERT_LE(test::maxDifference(got, want), 1)
+          << simdLevelName(level) << ": " << test::firstDifference(got, want, 1);
       results.push_back(std::move(got));
     }
     for (size_t k = 1; k < results.size(); ++k) ASSERT_EQ(results[k].pixels, results[0].pixels);
