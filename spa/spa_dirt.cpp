@@ -9,17 +9,6 @@
 #include "spa/spa_helpers.h"
 #include "spa/spa_view.h"
 
-namespace {
-
-constexpr const char* kMasks[3] = {"SpaV_Move_Mask_1.png", "SpaV_Move5_Mask_2.png",
-                                   "SpaV_Move6_Mask_3.png"};
-constexpr zr::Vec2 kMaskAt[3] = {{380, 595}, {380, 595}, {380, 600}};
-constexpr const char* kScrubDirt[3] = {"SpaV_Scrub_1_Dirt.png", "SpaV_Scrub_2_Dirt.png",
-                                       "SpaV_Scrub_3_Dirt.png"};
-constexpr zr::Vec2 kScrubDirtAt[3] = {{381, 594}, {382, 567}, {397, 549}};
-
-}  // namespace
-
 void SpaView::setAllDirt() {
   for (int i = 0; i < spa::kFoamCount; ++i) {
     const spa::Placement& at = spa::kFoam[i];
@@ -30,17 +19,16 @@ void SpaView::setAllDirt() {
     face_.foam[i] = foam;
   }
   for (int m = 0; m < 3; ++m) {
-    face_.mask[m] = addFacePicture(kMasks[m], -10, kMaskAt[m]);
+    face_.mask[m] = addFacePicture(spa::kMasks[m]);
     face_.mask[m]->setOpacity(0);
   }
   for (int i = 0; i < spa::kDropCount; ++i) {
     face_.drops[i] = addFacePicture("SpaView_WaterDrop.png", 70, spa::kDrops[i]);
     face_.drops[i]->setVisible(false);
   }
-  face_.soapDirt = addFacePicture("SpaV_Soap_Dirt_on_face.png", 31, {390, 596});
-  for (int m = 0; m < 3; ++m)
-    face_.scrubDirt[m] = addFacePicture(kScrubDirt[m], 31, kScrubDirtAt[m]);
-  face_.noseDirt = addFacePicture("SpaV_Nose_Dirt.png", 31, {386, 581});
+  face_.soapDirt = addFacePicture(spa::kSoapDirt);
+  for (int m = 0; m < 3; ++m) face_.scrubDirt[m] = addFacePicture(spa::kScrubDirt[m]);
+  face_.noseDirt = addFacePicture(spa::kNoseDirt);
   for (int i = 0; i < spa::kPimpleCount; ++i)
     face_.mark[i] = addFacePicture("SpaView_Pimple_Dot1.png", 31, spa::kPimples[i]);
   for (int i = 0; i < spa::kPimpleCount; ++i)
@@ -53,8 +41,10 @@ void SpaView::setAllDirt() {
   face_.pimpleHit->setVisible(false);
   for (int side = 0; side < 2; ++side)
     face_.patchTarget[side] = addMarker(face_.layer, 50, spa::kPatchTargets[side]);
-  face_.placedPatch[0] = addFacePicture("SpaV_Use4_Left_Obje.png", 34, spa::kOffScreen);
-  face_.placedPatch[1] = addFacePicture("SpaV_Use4_Right_Obj.png", 34, spa::kOffScreen);
+  for (int side = 0; side < 2; ++side) {
+    const spa::FacePicture& patch = spa::kPlacedPatches[side];
+    face_.placedPatch[side] = addFacePicture(patch.file, patch.z, spa::kOffScreen);
+  }
   face_.placedCucumber[0] = addFacePicture("SpaV_Cucumber_L.png", 50, spa::kOffScreen);
   face_.placedCucumber[1] = addFacePicture("SpaV_Cucumber_R.png", 50, spa::kOffScreen);
 

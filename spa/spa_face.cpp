@@ -6,27 +6,6 @@
 
 namespace {
 
-struct EyeParts {
-  const char* white;
-  const char* red;
-  const char* ball;
-  zr::Vec2 whiteAt, ballAt;
-};
-
-// Left, then right: each eye's white, its red overlay, then the eyeball.
-constexpr EyeParts kEyes[2] = {
-    {"SpaV_EyeLeft_Back.png",
-     "SpaV_RedLeft_Color.png",
-     "SpaV_EyeLeftball.png",
-     {293, 625},
-     {295, 625}},
-    {"SpaV_EyeRight_Back.png",
-     "SpaV_RedRight_Color.png",
-     "SpaV_EyeRightball.png",
-     {475, 625},
-     {475, 625}},
-};
-
 zr::Sprite* addStretched(zr::Node* parent, const char* file, int z, zr::Vec2 at) {
   auto* sprite = zr::Sprite::create(file);
   sprite->setScale(posX(), posY());
@@ -36,6 +15,10 @@ zr::Sprite* addStretched(zr::Node* parent, const char* file, int z, zr::Vec2 at)
 }
 
 }  // namespace
+
+zr::Sprite* SpaView::addFacePicture(const spa::FacePicture& picture) {
+  return addFacePicture(picture.file, picture.z, picture.at);
+}
 
 zr::Sprite* SpaView::addFacePicture(const char* file, int z, zr::Vec2 at) {
   auto* sprite = zr::Sprite::create(file);
@@ -54,18 +37,18 @@ void SpaView::setFace() {
   face_.layer->setScale(1.0f, spa::kFaceLayerScaleY);
   addChild(face_.layer, 0);
 
+  // Left, then right: each eye's white, its red overlay, then the eyeball.
   for (int side = 0; side < 2; ++side) {
-    const EyeParts& eye = kEyes[side];
-    face_.eyeWhite[side] = addFacePicture(eye.white, 31, eye.whiteAt);
-    face_.redEye[side] = addFacePicture(eye.red, 31, eye.whiteAt);
-    face_.eyeBall[side] = addFacePicture(eye.ball, 31, eye.ballAt);
+    face_.eyeWhite[side] = addFacePicture(spa::kEyeWhites[side]);
+    face_.redEye[side] = addFacePicture(spa::kRedEyes[side]);
+    face_.eyeBall[side] = addFacePicture(spa::kEyeBalls[side]);
   }
-  face_.face = addFacePicture("SpaV_Character_Back.png", 31, {383, 439});
-  face_.hairTowel = addFacePicture("SpaV_Hair_Towel.png", 35, {374, 698});
-  face_.belowEyes = addFacePicture("SpaV_Below_Eyes.png", 31, {390, 607});
-  face_.eyelash = addFacePicture("SpaV_Eyelash.png", 35, {384, 637});
-  face_.eyebrow = addFacePicture("SpaV_Eyebrow.png", 35, {385, 681});
-  face_.closedEyes = addFacePicture("SpaV_Closed_Eyes.png", 35, {384, 646});
+  face_.face = addFacePicture(spa::kFace);
+  face_.hairTowel = addFacePicture(spa::kHairTowel);
+  face_.belowEyes = addFacePicture(spa::kBelowEyes);
+  face_.eyelash = addFacePicture(spa::kEyelash);
+  face_.eyebrow = addFacePicture(spa::kEyebrow);
+  face_.closedEyes = addFacePicture(spa::kClosedEyes);
   for (int k = 0; k < spa::kHairCount; ++k) {
     const std::string n = std::to_string(k + 1);
     face_.leftHair[k] =

@@ -1,12 +1,12 @@
 #pragma once
-// Where the spa's pictures go: design points of the face layer (face points) or of the
-// scene layer, and the strip's positions. The face layer shows its point (x, y) at scene
-// point (x, 0.8 y + 52.4).
+// Where the spa's pictures go, in one place for the game, the picture generator
+// (tools/art/spa_*.cpp) and the tests: design points of the face layer (face points) or
+// of the scene layer, the strip's positions, and the point tables the tools test. The
+// face layer shows its point (x, y) at scene point (x, 0.8 y + 52.4).
 #include <array>
 #include <cstdint>
 
 #include "engine/base/geometry.h"
-#include "spa/spa_state.h"
 
 namespace spa {
 
@@ -15,9 +15,46 @@ inline constexpr zr::Vec2 kOffScreen{10000, 10000};
 inline constexpr zr::Vec2 kCentre{384, 512};
 inline constexpr zr::Vec2 kMaskPoint{380, 595};
 
-// The face layer: moved down by 50 and squeezed to 0.8 of its height about its centre.
+// The face layer: moved down by 50 and squeezed to 0.8 of its height about its centre
+// (384, 512), so face point (x, y) shows at scene point (x, 0.8 y + 52.4).
+// The pictures are painted with the exact values, the game uses their nearest floats.
+inline constexpr double kFaceScaleYExact = 0.8;
+inline constexpr double kFaceShowsAtYExact = 52.4;  // 512 - 0.8 x 512 - 50
 inline constexpr zr::Vec2 kFaceLayerPosition{0, -50};
-inline constexpr float kFaceLayerScaleY = 0.8f;
+inline constexpr float kFaceLayerScaleY = static_cast<float>(kFaceScaleYExact);
+inline constexpr float kFaceShowsAtY = static_cast<float>(kFaceShowsAtYExact);
+constexpr zr::Vec2 faceToScene(zr::Vec2 face) {
+  return {face.x, kFaceLayerScaleY * face.y + kFaceShowsAtY};
+}
+
+// The face layer's pictures: file, face point, z-order.
+struct FacePicture {
+  const char* file;
+  zr::Vec2 at;
+  int z;
+};
+// Left, then right.
+inline constexpr std::array<FacePicture, 2> kEyeWhites = {
+    {{"SpaV_EyeLeft_Back.png", {293, 625}, 31}, {"SpaV_EyeRight_Back.png", {475, 625}, 31}}};
+inline constexpr std::array<FacePicture, 2> kRedEyes = {
+    {{"SpaV_RedLeft_Color.png", {293, 625}, 31}, {"SpaV_RedRight_Color.png", {475, 625}, 31}}};
+inline constexpr std::array<FacePicture, 2> kEyeBalls = {
+    {{"SpaV_EyeLeftball.png", {295, 625}, 31}, {"SpaV_EyeRightball.png", {475, 625}, 31}}};
+inline constexpr FacePicture kFace{"SpaV_Character_Back.png", {383, 439}, 31};
+inline constexpr FacePicture kHairTowel{"SpaV_Hair_Towel.png", {374, 698}, 35};
+inline constexpr FacePicture kBelowEyes{"SpaV_Below_Eyes.png", {390, 607}, 31};
+inline constexpr FacePicture kEyelash{"SpaV_Eyelash.png", {384, 637}, 35};
+inline constexpr FacePicture kEyebrow{"SpaV_Eyebrow.png", {385, 681}, 35};
+inline constexpr FacePicture kClosedEyes{"SpaV_Closed_Eyes.png", {384, 646}, 35};
+inline constexpr std::array<FacePicture, 3> kMasks = {{{"SpaV_Move_Mask_1.png", {380, 595}, -10},
+                                                       {"SpaV_Move5_Mask_2.png", {380, 595}, -10},
+                                                       {"SpaV_Move6_Mask_3.png", {380, 600}, -10}}};
+inline constexpr FacePicture kSoapDirt{"SpaV_Soap_Dirt_on_face.png", {390, 596}, 31};
+inline constexpr std::array<FacePicture, 3> kScrubDirt = {
+    {{"SpaV_Scrub_1_Dirt.png", {381, 594}, 31},
+     {"SpaV_Scrub_2_Dirt.png", {382, 567}, 31},
+     {"SpaV_Scrub_3_Dirt.png", {397, 549}, 31}}};
+inline constexpr FacePicture kNoseDirt{"SpaV_Nose_Dirt.png", {386, 581}, 31};
 
 inline constexpr int kFoamCount = 6;
 inline constexpr int kDropCount = 17;
@@ -83,6 +120,7 @@ inline constexpr std::array<zr::Vec2, kHairCount> kRightHairs = {{
 }};
 
 // Lower-left corners of the 5 x 5 check points, in canvas (face) coordinates.
+inline constexpr int kCheckPointCount = 29;
 inline constexpr float kCheckSize = 5;
 inline constexpr std::array<zr::Vec2, kCheckPointCount> kCheckPoints = {{
     {317, 760}, {385, 772}, {452, 757}, {301, 729}, {377, 722}, {470, 734}, {390, 684}, {383, 618},
@@ -92,6 +130,7 @@ inline constexpr std::array<zr::Vec2, kCheckPointCount> kCheckPoints = {{
 }};
 
 // Lower-left corners of the 5 x 5 powder points, in scene coordinates.
+inline constexpr int kPowderPointCount = 10;
 inline constexpr std::array<zr::Vec2, kPowderPointCount> kPowderPoints = {{
     {387, 367},
     {384, 373},
@@ -110,8 +149,9 @@ inline zr::Rect pointBox(zr::Vec2 lowerLeft) {
 }
 
 // Eye patches and cucumbers: targets and where the placed pieces go.
-inline constexpr std::array<zr::Vec2, 2> kPatchTargets = {{{288, 575}, {488, 575}}};     // face
-inline constexpr std::array<zr::Vec2, 2> kPlacedPatches = {{{295, 592}, {475, 592}}};    // face
+inline constexpr std::array<zr::Vec2, 2> kPatchTargets = {{{288, 575}, {488, 575}}};  // face
+inline constexpr std::array<FacePicture, 2> kPlacedPatches = {
+    {{"SpaV_Use4_Left_Obje.png", {295, 592}, 34}, {"SpaV_Use4_Right_Obj.png", {475, 592}, 34}}};
 inline constexpr std::array<zr::Vec2, 2> kBrowTargets = {{{289, 610}, {485, 615}}};      // scene
 inline constexpr std::array<zr::Vec2, 2> kCucumberTargets = {{{294, 564}, {479, 562}}};  // scene
 inline constexpr zr::Vec2 kStripTarget{384, 491};                                        // scene
@@ -121,6 +161,10 @@ inline constexpr zr::Vec2 kPlacedStrip{386, 571};                               
 inline constexpr int kPageCount = 9;
 inline constexpr float kPageWidth = 768;
 inline constexpr float kStripY = 100;
+// The scene point of strip position `at` while page `page` shows.
+constexpr zr::Vec2 stripToScene(zr::Vec2 at, int page) {
+  return {at.x - kPageWidth * static_cast<float>(page), at.y + kStripY};
+}
 inline constexpr zr::Vec2 kSoapRest{150, 90};
 inline constexpr std::array<zr::Vec2, 5> kPanelShowers = {
     {{360, 74}, {1138, 74}, {1906, 74}, {4210, 74}, {4978, 74}}};

@@ -214,7 +214,7 @@ void SpaView::placePatch(int side) {
   spa::hideAndPark(hand_.patch);
   for (zr::Sprite* target : face_.patchTarget) target->setVisible(false);
   zr::Sprite* placed = face_.placedPatch[side - 1];
-  const zr::Vec2 at = spa::kPlacedPatches[side - 1];
+  const zr::Vec2 at = spa::kPlacedPatches[side - 1].at;
   placed->setPosition(designPoint(at.x, at.y));
   placed->setVisible(true);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/sound/audio.h"
+#include "spa/spa_layout.h"
 
 // The celebration events, each played once per scene (paging re-arms a few).
 enum class SpaEvent {
@@ -36,8 +37,8 @@ enum class SpaEvent {
 inline constexpr int kSpaEventCount = static_cast<int>(SpaEvent::Count);
 
 inline constexpr int kStationCount = 9;
-inline constexpr int kCheckPointCount = 29;
-inline constexpr int kPowderPointCount = 10;
+using spa::kCheckPointCount;
+using spa::kPowderPointCount;
 
 struct SpaState {
   zr::Vec2 touchPoint;  // last touch, in the scene layer's space

@@ -85,6 +85,7 @@ class SpaView : public ActivityScene {
   // spa_face.cpp
   void setFace();
   zr::Sprite* addFacePicture(const char* file, int z, zr::Vec2 at);
+  zr::Sprite* addFacePicture(const spa::FacePicture& picture);
   // spa_hand.cpp
   zr::Sprite* addHandPicture(const char* file, int z);
   zr::Sprite* addMarker(zr::Node* parent, int z, zr::Vec2 at);

@@ -88,11 +88,11 @@ TEST_F(EyesStationsTest, TheSecondEyePatchStartsTheTimedCleanUp) {
   EXPECT_EQ(st().patchCount, 1);
   EXPECT_EQ(heard("GREAT JOB.mp3"), 0);
   const zr::Vec2 restLeft = face().placedPatch[0]->getPosition();
-  EXPECT_EQ(restLeft, spa::kPlacedPatches[0]);
+  EXPECT_EQ(restLeft, spa::kPlacedPatches[0].at);
 
   engine().touchDown(onStrip(spa::kEyePatchTray, 4));
   const zr::Vec2 target = spa::kPatchTargets[1];
-  engine().touchMove({target.x, 0.8f * (target.y - 40) + 52.4f - 40});
+  engine().touchMove(onScreen({target.x, target.y - 40}) - zr::Vec2(0, 40));
   // At once: both on, the voice, the station; the patches stay on the eyes.
   EXPECT_EQ(heard("GREAT JOB.mp3"), 1);
   EXPECT_EQ(st().stationState[4], 1);

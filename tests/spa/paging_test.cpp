@@ -124,7 +124,7 @@ TEST_F(PagingTest, APiecePutOnRightAfterPagingStaysOnTheFace) {
   ASSERT_GT(face().placedPatch[0]->numberOfRunningActions(), 0);
   placePatch(1);
   engine().advance(1.0);
-  EXPECT_EQ(face().placedPatch[0]->getPosition(), spa::kPlacedPatches[0]);
+  EXPECT_EQ(face().placedPatch[0]->getPosition(), spa::kPlacedPatches[0].at);
   EXPECT_TRUE(face().placedPatch[0]->isVisible());
 }
 

@@ -36,9 +36,9 @@ class SpaTest : public GameTest {
 
   // --- Where things are ---------------------------------------------------------------
   // The scene point where face point (x, y) shows.
-  static zr::Vec2 onScreen(zr::Vec2 facePoint) { return {facePoint.x, 0.8f * facePoint.y + 52.4f}; }
+  static zr::Vec2 onScreen(zr::Vec2 facePoint) { return spa::faceToScene(facePoint); }
   // The scene point of a strip position while `page` is shown.
-  static zr::Vec2 onStrip(zr::Vec2 at, int page) { return {at.x - 768.0f * page, at.y + 100}; }
+  static zr::Vec2 onStrip(zr::Vec2 at, int page) { return spa::stripToScene(at, page); }
   static constexpr zr::Vec2 kLeftArrow{42, 200};
   static constexpr zr::Vec2 kRightArrow{726, 200};
 
@@ -118,14 +118,14 @@ class SpaTest : public GameTest {
   // The pimple remover's (or the bud's) hit sprite over each point of the face.
   void pickOff(zr::Vec2 panelAt, int page, float reach) {
     engine().touchDown(onStrip(panelAt, page));
-    for (zr::Vec2 p : spa::kPimples) rubAround({p.x + 40, 0.8f * (p.y - reach) + 52.4f}, 2);
+    for (zr::Vec2 p : spa::kPimples) rubAround(onScreen({p.x + 40, p.y - reach}), 2);
     lift({384, 300});
   }
   // An eye patch onto one eye's target (1 left, 2 right).
   void placePatch(int side) {
     engine().touchDown(onStrip(spa::kEyePatchTray, 4));
     const zr::Vec2 target = spa::kPatchTargets[side - 1];
-    const zr::Vec2 t{target.x, 0.8f * (target.y - 40) + 52.4f - 40};
+    const zr::Vec2 t = onScreen({target.x, target.y - 40}) - zr::Vec2(0, 40);
     rubAround(t, 2);
     lift(t);
   }

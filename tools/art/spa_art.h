@@ -9,22 +9,23 @@
 #include <functional>
 #include <string>
 
+#include "spa/spa_layout.h"
 #include "tools/art/canvas.h"
 #include "tools/core/registry.h"
 
 namespace zrgen::art::spa {
 
-inline constexpr double kLayerSy = 0.8;
+inline constexpr double kLayerSy = ::spa::kFaceScaleYExact;
 // The screen row (y down) where face point y shows.
 constexpr double rowOf(double faceY) {
-  return 1024 - (kLayerSy * faceY + 52.4);
+  return 1024 - (kLayerSy * faceY + ::spa::kFaceShowsAtYExact);
 }
 
 // The face: the girl's face outline at this centre and size, in screen coordinates.
 inline constexpr double kFaceCx = 384, kFaceCy = 481.5, kFaceS = 1.675;
 // The eyes where the game puts the eye whites, and the opening the face leaves for them.
-inline constexpr double kEyeX[2] = {293, 475};
-inline constexpr double kEyeY = rowOf(625);
+inline constexpr double kEyeX[2] = {::spa::kEyeWhites[0].at.x, ::spa::kEyeWhites[1].at.x};
+inline constexpr double kEyeY = rowOf(::spa::kEyeWhites[0].at.y);
 inline constexpr double kEyeRx = 42, kEyeRy = 31;
 inline constexpr double kIrisR = 24;
 inline constexpr double kNoseY = 524, kMouthY = 590;
@@ -34,6 +35,9 @@ inline constexpr double kSkinTop = 314, kSkinBottom = 659;
 
 // A face-layer picture centred on face point (fx, fy), painted in screen coordinates.
 PictureRecipe onFace(const std::string& name, int w, int h, double fx, double fy,
+                     std::function<void(Canvas&)> paint);
+// The same for a picture where the game's layout puts it.
+PictureRecipe onFace(const ::spa::FacePicture& where, int w, int h,
                      std::function<void(Canvas&)> paint);
 
 // The skin's fill in screen coordinates.

@@ -23,6 +23,11 @@ PictureRecipe onFace(const std::string& name, int w, int h, double fx, double fy
           }};
 }
 
+PictureRecipe onFace(const ::spa::FacePicture& where, int w, int h,
+                     std::function<void(Canvas&)> paint) {
+  return onFace(where.file, w, h, where.at.x, where.at.y, std::move(paint));
+}
+
 cairo_pattern_t* skinPattern() {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, kSkinTop, 0, kSkinBottom);
   addStop(p, 0, lighten(palette::kSkin, 0.35));
@@ -516,35 +521,30 @@ void paintSprayColumn(Canvas& c) {
 std::vector<PictureRecipe> recipes() {
   using spa::onFace;
   std::vector<PictureRecipe> out = {
-      onFace("SpaV_Character_Back.png", 720, 980, 383, 439, paintFacePicture),
-      onFace("SpaV_EyeLeft_Back.png", 100, 90, 293, 625,
-             [](Canvas& c) { paintEyeWhite(c, kEyeX[0]); }),
-      onFace("SpaV_EyeRight_Back.png", 100, 90, 475, 625,
-             [](Canvas& c) { paintEyeWhite(c, kEyeX[1]); }),
-      onFace("SpaV_RedLeft_Color.png", 100, 90, 293, 625,
-             [](Canvas& c) { paintRedEye(c, kEyeX[0]); }),
-      onFace("SpaV_RedRight_Color.png", 100, 90, 475, 625,
-             [](Canvas& c) { paintRedEye(c, kEyeX[1]); }),
-      onFace("SpaV_EyeLeftball.png", 56, 64, 295, 625, [](Canvas& c) { paintEyeBall(c, 295); }),
-      onFace("SpaV_EyeRightball.png", 56, 64, 475, 625,
-             [](Canvas& c) { paintEyeBall(c, kEyeX[1]); }),
-      onFace("SpaV_Eyelash.png", 380, 150, 384, 637, paintLashes),
-      onFace("SpaV_Closed_Eyes.png", 380, 170, 384, 646, paintClosedEyes),
-      onFace("SpaV_Eyebrow.png", 380, 60, 385, 681, paintEyebrows),
-      onFace("SpaV_Hair_Towel.png", 700, 780, 374, 698, paintTowel),
-      onFace("SpaV_Below_Eyes.png", 360, 100, 390, 607, paintDarkCircles),
-      onFace("SpaV_Soap_Dirt_on_face.png", 360, 440, 390, 596, paintSoapDirt),
-      onFace("SpaV_Scrub_1_Dirt.png", 360, 440, 381, 594, [](Canvas& c) { paintScrubDirt(c, 1); }),
-      onFace("SpaV_Scrub_2_Dirt.png", 360, 440, 382, 567, [](Canvas& c) { paintScrubDirt(c, 2); }),
-      onFace("SpaV_Scrub_3_Dirt.png", 360, 440, 397, 549, [](Canvas& c) { paintScrubDirt(c, 3); }),
-      onFace("SpaV_Nose_Dirt.png", 90, 80, 386, 581, paintNoseDirt),
-      onFace("SpaV_Move_Mask_1.png", 360, 440, 380, 595, [](Canvas& c) { paintMask(c, kSky); }),
-      onFace("SpaV_Move5_Mask_2.png", 360, 440, 380, 595, [](Canvas& c) { paintMask(c, kOrange); }),
-      onFace("SpaV_Move6_Mask_3.png", 360, 440, 380, 600, [](Canvas& c) { paintMask(c, kYellow); }),
-      onFace("SpaV_Use4_Left_Obje.png", 130, 100, 295, 592,
-             [](Canvas& c) { paintPlacedPatch(c, kEyeX[0]); }),
-      onFace("SpaV_Use4_Right_Obj.png", 130, 100, 475, 592,
-             [](Canvas& c) { paintPlacedPatch(c, kEyeX[1]); }),
+      onFace(::spa::kFace, 720, 980, paintFacePicture),
+      onFace(::spa::kEyeWhites[0], 100, 90, [](Canvas& c) { paintEyeWhite(c, kEyeX[0]); }),
+      onFace(::spa::kEyeWhites[1], 100, 90, [](Canvas& c) { paintEyeWhite(c, kEyeX[1]); }),
+      onFace(::spa::kRedEyes[0], 100, 90, [](Canvas& c) { paintRedEye(c, kEyeX[0]); }),
+      onFace(::spa::kRedEyes[1], 100, 90, [](Canvas& c) { paintRedEye(c, kEyeX[1]); }),
+      onFace(::spa::kEyeBalls[0], 56, 64,
+             [](Canvas& c) { paintEyeBall(c, ::spa::kEyeBalls[0].at.x); }),
+      onFace(::spa::kEyeBalls[1], 56, 64,
+             [](Canvas& c) { paintEyeBall(c, ::spa::kEyeBalls[1].at.x); }),
+      onFace(::spa::kEyelash, 380, 150, paintLashes),
+      onFace(::spa::kClosedEyes, 380, 170, paintClosedEyes),
+      onFace(::spa::kEyebrow, 380, 60, paintEyebrows),
+      onFace(::spa::kHairTowel, 700, 780, paintTowel),
+      onFace(::spa::kBelowEyes, 360, 100, paintDarkCircles),
+      onFace(::spa::kSoapDirt, 360, 440, paintSoapDirt),
+      onFace(::spa::kScrubDirt[0], 360, 440, [](Canvas& c) { paintScrubDirt(c, 1); }),
+      onFace(::spa::kScrubDirt[1], 360, 440, [](Canvas& c) { paintScrubDirt(c, 2); }),
+      onFace(::spa::kScrubDirt[2], 360, 440, [](Canvas& c) { paintScrubDirt(c, 3); }),
+      onFace(::spa::kNoseDirt, 90, 80, paintNoseDirt),
+      onFace(::spa::kMasks[0], 360, 440, [](Canvas& c) { paintMask(c, kSky); }),
+      onFace(::spa::kMasks[1], 360, 440, [](Canvas& c) { paintMask(c, kOrange); }),
+      onFace(::spa::kMasks[2], 360, 440, [](Canvas& c) { paintMask(c, kYellow); }),
+      onFace(::spa::kPlacedPatches[0], 130, 100, [](Canvas& c) { paintPlacedPatch(c, kEyeX[0]); }),
+      onFace(::spa::kPlacedPatches[1], 130, 100, [](Canvas& c) { paintPlacedPatch(c, kEyeX[1]); }),
       // Pictures the game also rotates, scales or shows outside the face layer: drawn in
       // their own space, squeezed like the face where that is where they mostly show.
       {"SpaV_Move_Soap_Foam.png", 130, 110, 1, spa::kLayerSy, paintFoam},
@@ -557,11 +557,9 @@ std::vector<PictureRecipe> recipes() {
       {"DummyMove.png", 80, 80, 1, 1, paintEraser},
       {"DummyForShower.png", 70, 220, 1, 1, paintSprayColumn},
   };
-  const double leftHairs[5][2] = {{338, 679}, {315, 690}, {288, 693}, {265, 692}, {246, 685}};
-  const double rightHairs[5][2] = {{441, 687}, {468, 695}, {499, 698}, {524, 688}, {536, 676}};
-  for (int k = 0; k < 5; ++k) {
-    const double lx = leftHairs[k][0], ly = leftHairs[k][1], rx = rightHairs[k][0],
-                 ry = rightHairs[k][1];
+  for (int k = 0; k < ::spa::kHairCount; ++k) {
+    const double lx = ::spa::kLeftHairs[k].x, ly = ::spa::kLeftHairs[k].y,
+                 rx = ::spa::kRightHairs[k].x, ry = ::spa::kRightHairs[k].y;
     out.push_back(onFace("SpaV_EyeBrow_Left" + std::to_string(k + 1) + ".png", 26, 36, lx, ly,
                          [lx, ly, k](Canvas& c) { paintStrayHair(c, lx, rowOf(ly), k, 0); }));
     out.push_back(onFace("SpaV_EyeBrow_Right" + std::to_string(k + 1) + ".png", 26, 36, rx, ry,
