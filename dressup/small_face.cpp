@@ -1,0 +1,42 @@
+#include "dressup/small_face.h"
+
+#include "engine/core/action_composite.h"
+#include "engine/core/action_instant.h"
+#include "engine/core/action_interval.h"
+#include "engine/core/layer.h"
+#include "engine/core/sprite.h"
+#include "shell/design_scale.h"
+
+SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool showMakeupHair) {
+  SmallFace face;
+  face.layer = zr::Layer::create();
+  face.layer->setScale(scale);
+  face.layer->setPosition(designPoint(at.x, at.y));
+  parent->addChild(face.layer, z);
+  (void)showMakeupHair;
+  return face;
+}
+
+void startBlinking(const SmallFace& face) {
+  if (!face.eyelash || !face.closedEyes) return;
+  face.eyelash->stopAllActions();
+  face.closedEyes->stopAllActions();
+  face.eyelash->setVisible(true);
+  face.closedEyes->setVisible(false);
+  face.closedEyes->runAction(zr::RepeatForever::create(
+      zr::Sequence::create(zr::DelayTime::create(3.0f), zr::Show::create(),
+                           zr::DelayTime::create(0.3f), zr::Hide::create())));
+  face.eyelash->runAction(zr::RepeatForever::create(
+      zr::Sequence::create(zr::DelayTime::create(3.0f), zr::Hide::create(),
+                           zr::DelayTime::create(0.3f), zr::Show::create())));
+}
+
+void lookTowards(const SmallFace& face, zr::Vec2 t, float k) {
+  for (size_t i = 0; i < 2; ++i)
+    if (face.lens[i]) face.lens[i]->setPosition(face.lensHome[i] + (t - face.lensHome[i]) * k);
+}
+
+void lookHome(const SmallFace& face) {
+  for (size_t i = 0; i < 2; ++i)
+    if (face.lens[i]) face.lens[i]->setPosition(face.lensHome[i]);
+}
