@@ -17,6 +17,7 @@
 #include "shell/game_state.h"
 #include "shell/host_bridge.h"
 #include "shell/scene_registry.h"
+#include "shell/sound_switches.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ void SettingPanel::toggleMusic() {
     audio.setBackgroundMusicVolume(1.0f);
     showPicture(button(kMusic), "Setting_3_1.png");
   }
+  keepSoundSwitches();
 }
 
 void SettingPanel::toggleVoice() {
@@ -253,6 +255,7 @@ void SettingPanel::toggleVoice() {
     audio.setEffectsVolume(1.0f);
     audio.playEffect(kClickSound, false);
   }
+  keepSoundSwitches();
 }
 
 void SettingPanel::share() {

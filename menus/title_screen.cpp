@@ -22,6 +22,7 @@
 #include "shell/host_bridge.h"
 #include "shell/scene_builder.h"
 #include "shell/scene_registry.h"
+#include "shell/sound_switches.h"
 
 namespace {
 
@@ -258,6 +259,7 @@ void MainScreen::tapSound() {
     audio.setBackgroundMusicVolume(1.0f);
     soundButton_->setTexture("MainScreen_BTN_SOundon.png");
   }
+  keepSoundSwitches();
 }
 
 void MainScreen::tapVoice() {
@@ -273,6 +275,7 @@ void MainScreen::tapVoice() {
     audio.setEffectsVolume(0);
     voiceButton_->setTexture("MainScreen_BTN_Micoff.png");
   }
+  keepSoundSwitches();
 }
 
 void MainScreen::tapPlay() {

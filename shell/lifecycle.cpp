@@ -7,12 +7,15 @@
 #include "shell/game_state.h"
 #include "shell/host_bridge.h"
 #include "shell/scene_registry.h"
+#include "shell/sound_switches.h"
 
 bool launchGame() {
   auto* director = zr::Director::getInstance();
   myScreenSize = zr::Size{768, 1024};
   director->setDesignResolutionSize(768, 1024);
   gameAudio().setBackgroundMusicVolume(1.0f);
+  // Beyond the fresh-process state: the switches the child left last time.
+  restoreSoundSwitches();
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60);
 

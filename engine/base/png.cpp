@@ -1,5 +1,6 @@
 #include "engine/base/png.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,18 +119,39 @@ ImagePtr decodePng(const uint8_t* data, size_t size, std::string* error) {
 }
 
 bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string* error) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  out.clear();
+  // Non-blocking, so that a FIFO or a device in the file's place cannot stall the
+  // caller; only a regular file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     if (error) *error = std::strerror(errno);
     return false;
   }
-  out.clear();
+  struct stat st {};
+  const bool statted = ::fstat(fd, &st) == 0;
+  if (!statted || !S_ISREG(st.st_mode)) {
+    if (error)
+      *error = !statted              ? std::strerror(errno)
+               : S_ISDIR(st.st_mode) ? "it is a directory, not a file"
+                                     : "not a regular file";
+    ::close(fd);
+    return false;
+  }
   uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-  bool ok = !std::ferror(f);
-  if (!ok && error) *error = "read error";
-  std::fclose(f);
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      out.insert(out.end(), buf, buf + n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ok = false;
+      if (error) *error = std::strerror(errno);
+      break;
+    }
+  }
+  ::close(fd);
   return ok;
 }
 

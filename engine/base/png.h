@@ -19,6 +19,8 @@ bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out, st
 // Writes `data` to `path` through a temporary file in the same folder and a rename, so a
 // crash or a full disk never leaves a half-written file and a failure keeps the old one.
 bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error);
+// Reads a whole regular file. A directory, FIFO, socket or device is refused with a
+// reason and never blocks the caller.
 bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string* error);
 
 }  // namespace zr

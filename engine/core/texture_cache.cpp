@@ -55,7 +55,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
 
 Texture2D* TextureCache::placeholderFor(const std::string& file, const std::string& why) {
   static const ImagePtr placeholder = makePlaceholderImage();
-  if (reported_.insert(file).second) {
+  if (reported_.insert(file).second && !platform().assetsReported) {
     log("texture: cannot load picture \"%s\": %s; showing a placeholder", file.c_str(),
         why.c_str());
   }

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/particles/plist.h"
+#include "engine/services/platform.h"
 
 namespace zr {
 namespace {
@@ -139,7 +140,8 @@ bool loadParticleConfig(const std::string& path, ParticleConfig& out) {
     return true;
   }
   out = ParticleConfig();
-  log("particles: cannot load %s (%s); the system stays empty", path.c_str(), why.c_str());
+  if (!platform().assetsReported)
+    log("particles: cannot load %s (%s); the system stays empty", path.c_str(), why.c_str());
   return false;
 }
 

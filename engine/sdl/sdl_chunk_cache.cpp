@@ -3,8 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <iterator>
+#include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/png.h"
+#include "engine/services/platform.h"
 
 namespace zr {
 namespace {
@@ -37,10 +40,18 @@ Mix_Chunk* SdlChunkCache::get(const std::string& file, const std::string& path) 
     lru_.splice(lru_.begin(), lru_, it->second.lru);
     return it->second.chunk;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // Read through the engine's file reader (regular files only, never blocking), then
+  // decoded from memory.
+  std::vector<uint8_t> bytes;
+  std::string why;
+  Mix_Chunk* chunk = nullptr;
+  if (readFile(path, bytes, &why)) {
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    why = chunk ? "no audio in it" : Mix_GetError();
+  }
   if (!chunk || chunk->alen == 0) {
-    log("sound: cannot decode %s (%s); it plays nothing", path.c_str(),
-        chunk ? "no audio in it" : Mix_GetError());
+    if (!platform().assetsReported)
+      log("sound: cannot decode %s (%s); it plays nothing", path.c_str(), why.c_str());
     if (chunk) Mix_FreeChunk(chunk);
     bad_.insert(file);
     return nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/png.h"
 #include "engine/services/platform.h"
 
 namespace zr {
@@ -55,9 +56,17 @@ void SdlMixerAudio::doPlayMusic(const std::string& file, bool loop) {
   doStopMusic();
   if (badMusic_.count(file)) return;
   std::string path = pathOf(file);
-  music_ = Mix_LoadMUS(path.c_str());
+  // The mixer streams music from memory kept in musicBytes_ while the track lives; the
+  // file is read by the engine's reader (regular files only, never blocking).
+  std::string why;
+  if (readFile(path, musicBytes_, &why)) {
+    music_ = Mix_LoadMUS_RW(
+        SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
+    if (!music_) why = Mix_GetError();
+  }
   if (!music_) {
-    log("sound: cannot decode music %s (%s); it plays nothing", path.c_str(), Mix_GetError());
+    if (!platform().assetsReported)
+      log("sound: cannot decode music %s (%s); it plays nothing", path.c_str(), why.c_str());
     badMusic_.insert(file);
     return;
   }
@@ -72,6 +81,7 @@ void SdlMixerAudio::doStopMusic() {
   Mix_HaltMusic();
   Mix_FreeMusic(music_);
   music_ = nullptr;
+  musicBytes_.clear();
 }
 
 void SdlMixerAudio::doPauseMusic() {

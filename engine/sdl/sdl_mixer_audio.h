@@ -1,6 +1,6 @@
 #pragma once
 // The audio engine on SDL2_mixer: effects are decoded whole (mp3 and the other formats
-// the mixer reads) and played on mixer channels; music streams from its file, one
+// the mixer reads) and played on mixer channels; music streams from its file's bytes in memory, one
 // track at a time. Files are read from the platform's asset directory unless the name
 // is an absolute path. A file that cannot be decoded plays nothing and is logged once.
 // Without an audio device the engine logs that once and plays nothing at all.
@@ -61,6 +61,7 @@ class SdlMixerAudio : public AudioBase {
   std::vector<EffectId> owner_;                 // per channel, the id started there last
   std::unordered_map<EffectId, int> channels_;  // ids that may still be playing
   _Mix_Music* music_ = nullptr;
+  std::vector<uint8_t> musicBytes_;  // the file music_ streams from
   std::unordered_set<std::string> badMusic_;
   bool channelsFullLogged_ = false;
 };

@@ -19,6 +19,9 @@ struct Platform {
   MessageBoxService* messageBox = nullptr;
   std::string writableDir;  // ends without a slash
   std::string assetDir;     // where pictures, sounds and particle files are read
+  // The host has reported the asset folder as unusable (one log line): loaders still
+  // fall back to placeholders and silence, but without a line per file.
+  bool assetsReported = false;
   // Path of a data file the game names ("MainScreen_Bg1ipad.png").
   std::string assetPath(const std::string& name) const { return assetDir + "/" + name; }
   std::string writablePath(const std::string& name) const { return writableDir + "/" + name; }

@@ -1,15 +1,17 @@
 #include "hosts/desktop/app.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/app.h"
 #include "engine/base/log.h"
+#include "engine/base/png.h"
 #include "engine/base/random.h"
 #include "engine/core/director.h"
 #include "engine/render/pixman_renderer.h"
@@ -20,7 +22,9 @@
 #include "engine/services/platform.h"
 #include "engine/services/writable_dir.h"
 #include "engine/sound/silent_audio.h"
+#include "hosts/desktop/asset_folder.h"
 #include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/run_files.h"
 #include "hosts/desktop/trace.h"
 #include "hosts/desktop/window.h"
 
@@ -31,12 +35,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-std::string defaultAssetDir() {
-  const char* env = std::getenv("ZARIMO_ASSET_DIR");
-  if (env && *env) return env;
-  return ZARIMO_ASSET_DIR;
-}
 
 // Forwards file writes and scene starts to the trace.
 class TraceObserver : public zr::EngineObserver {
@@ -78,79 +76,142 @@ App::~App() {
   tearDown();
 }
 
-bool App::setUp() {
-  if (!options_.replayFile.empty()) {
-    std::ifstream in(options_.replayFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "zarimo: cannot read %s\n", options_.replayFile.c_str());
-      return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto events = parseReplay(text.str(), &error);
-    if (!events) {
-      std::fprintf(stderr, "zarimo: %s: %s\n", options_.replayFile.c_str(), error.c_str());
-      return false;
-    }
-    script_ = std::move(*events);
+bool App::loadReplay() {
+  if (options_.replayFile.empty()) return true;
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (!zr::readFile(options_.replayFile, bytes, &why)) {
+    std::fprintf(stderr, "zarimo: cannot read --replay %s: %s\n", options_.replayFile.c_str(),
+                 why.c_str());
+    return false;
   }
+  std::string error;
+  auto events = parseReplay(std::string(bytes.begin(), bytes.end()), &error);
+  if (!events) {
+    std::fprintf(stderr, "zarimo: %s: %s\n", options_.replayFile.c_str(), error.c_str());
+    return false;
+  }
+  script_ = std::move(*events);
+  // Headless, the run ends after the script's last line: a screenshot later than that
+  // would never be taken.
+  if (options_.headless && options_.screenshotAfter && !options_.quitAfter) {
+    uint64_t last = script_.empty() ? 0 : script_.back().frame;
+    if (Options::frameOf(*options_.screenshotAfter) > last) {
+      std::fprintf(stderr,
+                   "zarimo: --screenshot-after %g is after the end of the replay (frame %llu)\n",
+                   *options_.screenshotAfter, static_cast<unsigned long long>(last));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool App::checkRunFiles() {
+  std::vector<RunFile> files;
+  if (!options_.replayFile.empty()) files.push_back({"--replay", options_.replayFile, false});
+  if (!options_.recordFile.empty()) files.push_back({"--record", options_.recordFile});
+  if (!options_.traceFile.empty()) files.push_back({"--trace", options_.traceFile});
+  if (options_.screenshotAfter)
+    files.push_back({"--screenshot", options_.screenshotFile, true, true});
+  for (const auto& e : script_)
+    if (e.kind == InputEvent::Kind::Shot)
+      files.push_back({"shot " + e.shotName + " of the replay", e.shotName, true, true});
+  std::string error = sameFileError(files);
+  for (size_t i = 0; error.empty() && i < files.size(); ++i)
+    if (files[i].output) error = outputError(files[i]);
+  if (error.empty()) return true;
+  std::fprintf(stderr, "zarimo: %s\n", error.c_str());
+  return false;
+}
+
+bool App::openWindow() {
+  std::string why;
+  window_ = Window::open(
+      {
+          [this](int phase, float x, float y) {
+            auto v = zr::Director::getInstance()->windowToDesign({x, y});
+            auto kind = phase == 0   ? InputEvent::Kind::Down
+                        : phase == 1 ? InputEvent::Kind::Move
+                                     : InputEvent::Kind::Up;
+            InputEvent e{frame_, kind, 0, roundForRecording(v.x), roundForRecording(v.y), ""};
+            record(e);
+            queueDesignTouch(kind, 0, e.x, e.y);
+          },
+          [this] {
+            record({frame_, InputEvent::Kind::Back, 0, 0, 0, ""});
+            zr::Director::getInstance()->queueBackKey();
+          },
+          [this] { quit_ = true; },
+          [](bool active) {
+            if (active)
+              applicationWillEnterForeground();
+            else
+              applicationDidEnterBackground();
+          },
+          [](int w, int h) { zr::Director::getInstance()->setFrameSize(w, h); },
+      },
+      &why);
+  if (window_) return true;
+  std::fprintf(stderr, "zarimo: %s; --headless runs without one\n", why.c_str());
+  return false;
+}
+
+bool App::openOutputs() {
+  std::string why;
   if (!options_.recordFile.empty()) {
-    recordFile_ = std::fopen(options_.recordFile.c_str(), "w");
+    recordFile_ = openOutput(options_.recordFile, &why);
     if (!recordFile_) {
-      std::fprintf(stderr, "zarimo: cannot write %s\n", options_.recordFile.c_str());
+      std::fprintf(stderr, "zarimo: cannot write --record %s: %s\n", options_.recordFile.c_str(),
+                   why.c_str());
       return false;
     }
   }
   if (!options_.traceFile.empty()) {
-    FILE* f = std::fopen(options_.traceFile.c_str(), "w");
+    FILE* f = openOutput(options_.traceFile, &why);
     if (!f) {
-      std::fprintf(stderr, "zarimo: cannot write %s\n", options_.traceFile.c_str());
+      std::fprintf(stderr, "zarimo: cannot write --trace %s: %s\n", options_.traceFile.c_str(),
+                   why.c_str());
       return false;
     }
     trace_ = std::make_unique<TraceWriter>(f, &frame_);
   }
+  return true;
+}
 
+void App::prepareFolders() {
   auto& p = zr::platform();
   p.writableDir = zr::writableDirFor("zarimo", options_.dataDir);
-  p.assetDir = options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir;
   std::string why;
   if (!zr::makeWritableDir(p.writableDir, &why))
     zr::log("data: cannot use %s: %s; photos and settings will not be kept", p.writableDir.c_str(),
             why.c_str());
+  else if (::access(p.writableDir.c_str(), W_OK | X_OK) != 0)
+    zr::log("data: cannot write to %s: %s; photos and settings will not be kept",
+            p.writableDir.c_str(), std::strerror(errno));
+
+  AssetFolder assets = findAssetFolder(options_.assetDir, programDir());
+  p.assetDir = assets.dir;
+  if (!assets.problem.empty()) {
+    // One line for the whole folder; the loaders then fall back without a line per file.
+    zr::log("assets: %s; pictures show as placeholders and sounds stay silent",
+            assets.problem.c_str());
+    p.assetsReported = true;
+  } else if (options_.verbose) {
+    // Not a log line: the trace stays free of machine-dependent paths.
+    std::fprintf(stderr, "zarimo: pictures and sounds from %s\n", assets.dir.c_str());
+  }
+}
+
+bool App::setUp() {
+  if (!loadReplay() || !checkRunFiles()) return false;
+  if (!options_.headless && !openWindow()) return false;
+  if (!openOutputs()) return false;
+  prepareFolders();
   if (options_.seed) zr::rng().seed(*options_.seed);
 
   services_ = std::make_unique<Services>();
   auto& s = *services_;
-  if (!options_.headless) {
-    window_ = Window::open({
-        [this](int phase, float x, float y) {
-          auto v = zr::Director::getInstance()->windowToDesign({x, y});
-          auto kind = phase == 0   ? InputEvent::Kind::Down
-                      : phase == 1 ? InputEvent::Kind::Move
-                                   : InputEvent::Kind::Up;
-          InputEvent e{frame_, kind, 0, roundForRecording(v.x), roundForRecording(v.y), ""};
-          record(e);
-          queueDesignTouch(kind, 0, e.x, e.y);
-        },
-        [this] {
-          record({frame_, InputEvent::Kind::Back, 0, 0, 0, ""});
-          zr::Director::getInstance()->queueBackKey();
-        },
-        [this] { quit_ = true; },
-        [](bool active) {
-          if (active)
-            applicationWillEnterForeground();
-          else
-            applicationDidEnterBackground();
-        },
-        [](int w, int h) { zr::Director::getInstance()->setFrameSize(w, h); },
-    });
-    if (!window_) {
-      std::fprintf(stderr, "zarimo: no display; use --headless to run without a window\n");
-      return false;
-    }
-  }
+  auto& p = zr::platform();
   if (options_.headless) {
     s.audio = std::make_unique<zr::SilentAudio>();
   } else {
@@ -244,7 +305,9 @@ void App::playScriptFor(uint64_t frame) {
 void App::writeShot(const std::string& path) {
   auto* director = zr::Director::getInstance();
   if (!director->isFrameDrawing()) director->drawFrame();
-  if (!director->saveFrame(path, false)) zr::log("screenshot: cannot write %s", path.c_str());
+  if (director->saveFrame(path, false)) return;
+  zr::log("screenshot: cannot write %s", path.c_str());
+  exitCode_ = 1;
 }
 
 void App::stepFrame() {
@@ -255,18 +318,18 @@ void App::stepFrame() {
     writeShot(script_[scriptPos_].shotName);
     ++scriptPos_;
   }
-  if (options_.screenshotAfter >= 0 &&
-      frame_ == static_cast<uint64_t>(std::llround(options_.screenshotAfter * 60)))
+  if (options_.screenshotAfter && frame_ == Options::frameOf(*options_.screenshotAfter)) {
     writeShot(options_.screenshotFile);
+    screenshotTaken_ = true;
+  }
   ++frame_;
 }
 
 int App::run() {
   if (!setUp()) return 2;
   const bool replaying = !options_.replayFile.empty();
-  const uint64_t quitFrame = options_.quitAfter >= 0
-                                 ? static_cast<uint64_t>(std::llround(options_.quitAfter * 60))
-                                 : UINT64_MAX;
+  const uint64_t quitFrame =
+      options_.quitAfter ? Options::frameOf(*options_.quitAfter) : UINT64_MAX;
   uint64_t start = SDL_GetPerformanceCounter();
   const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) * kFrame;
   uint64_t paced = 0;  // frames the wall clock has been paced for
@@ -291,6 +354,12 @@ int App::run() {
     }
   }
   if (!quitRecorded_) record({frame_, InputEvent::Kind::Quit, 0, 0, 0, ""});
+  if (options_.screenshotAfter && !screenshotTaken_) {
+    zr::log("screenshot: the run ended at frame %llu, before --screenshot-after %g; %s not written",
+            static_cast<unsigned long long>(frame_), *options_.screenshotAfter,
+            options_.screenshotFile.c_str());
+    exitCode_ = 1;
+  }
   tearDown();
   return exitCode_;
 }

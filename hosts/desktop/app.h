@@ -30,6 +30,11 @@ class App {
   struct Services;
 
   bool setUp();
+  bool loadReplay();
+  bool checkRunFiles();
+  bool openWindow();
+  bool openOutputs();
+  void prepareFolders();
   void tearDown();
   void pollWindow();
   void playScriptFor(uint64_t frame);
@@ -48,6 +53,7 @@ class App {
   uint64_t frame_ = 0;
   bool quit_ = false;
   bool quitRecorded_ = false;
+  bool screenshotTaken_ = false;
   int exitCode_ = 0;
 };
 

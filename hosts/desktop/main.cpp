@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = desktop::parseOptions(argc, argv, &error);
   if (!options) {
-    std::fprintf(stderr, "zarimo: %s\n%s", error.c_str(), desktop::usageText());
+    std::fprintf(stderr, "zarimo: %s (zarimo --help lists the options)\n", error.c_str());
     return 2;
   }
   if (options->help) {

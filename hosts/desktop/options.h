@@ -1,27 +1,40 @@
 #pragma once
-// Command line of the desktop app.
+// Command line of the desktop app: parsed strictly (decimal seeds in the random
+// source's range, finite times within the replay limit), then checked as a whole
+// (a screenshot needs a time before the quit time).
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace desktop {
 
+// The longest run a time or a replay frame may ask for: ten hours of frames.
+constexpr uint64_t kFramesPerSecond = 60;
+constexpr uint64_t kMaxFrame = 10 * 3600 * kFramesPerSecond;
+constexpr const char* kDefaultScreenshot = "zarimo.png";
+
 struct Options {
-  bool headless = false;         // no window, silent sound, no display needed
-  std::optional<uint32_t> seed;  // fixes the random source
-  std::string dataDir;           // writable directory (default: XDG data directory)
-  std::string assetDir;          // where pictures, sounds and particle files are read
-  std::string recordFile;        // --record FILE
-  std::string replayFile;        // --replay FILE
-  std::string traceFile;         // --trace FILE
-  double screenshotAfter = -1;   // --screenshot-after SECONDS (with --screenshot FILE)
-  std::string screenshotFile = "zarimo.png";
-  double quitAfter = -1;  // --quit-after SECONDS
+  bool headless = false;                  // no window, silent sound, no display needed
+  bool verbose = false;                   // every log line on standard error, not only warnings
+  std::optional<uint32_t> seed;           // fixes the random source
+  std::string dataDir;                    // writable directory (default: XDG data directory)
+  std::string assetDir;                   // where pictures, sounds and particle files are read
+  std::string recordFile;                 // --record FILE
+  std::string replayFile;                 // --replay FILE
+  std::string traceFile;                  // --trace FILE
+  std::optional<double> screenshotAfter;  // --screenshot-after SECONDS
+  std::string screenshotFile;             // --screenshot FILE (default kDefaultScreenshot)
+  std::optional<double> quitAfter;        // --quit-after SECONDS
   bool help = false;
+
+  // The frame (1/60 s from the first scene's start) of a time given in seconds.
+  static uint64_t frameOf(double seconds);
 };
 
-// Parses argv; returns nullopt and fills *error on a bad command line.
+// Parses argv; returns nullopt and fills *error (one line) on a bad command line.
 std::optional<Options> parseOptions(int argc, char** argv, std::string* error);
+// The full help: every option with its default, the folders, the environment and the
+// exit codes.
 const char* usageText();
 
 }  // namespace desktop

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "hosts/desktop/options.h"
+
 namespace desktop {
 namespace {
 
@@ -39,6 +41,27 @@ bool isFrameNumber(const std::string& s) {
   return true;
 }
 
+// The line as the error shows it: bytes outside printable ASCII as \xNN, at most 80
+// characters, so a binary file cannot write control codes to the terminal.
+std::string printable(const std::string& line) {
+  constexpr size_t kMaxShown = 80;
+  std::string out;
+  for (unsigned char c : line) {
+    if (out.size() >= kMaxShown) {
+      out += "...";
+      break;
+    }
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[5];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
 // A shot name is a plain file name in the current directory: no folders, no dot files.
 bool isPlainPngName(const std::string& s) {
   if (s.size() < 5 || s.compare(s.size() - 4, 4, ".png") != 0 || s[0] == '.') return false;
@@ -60,7 +83,7 @@ std::optional<std::vector<InputEvent>> parseReplay(const std::string& text, std:
   int lineNo = 0;
   uint64_t lastFrame = 0;
   auto fail = [&](const std::string& why) {
-    *error = "line " + std::to_string(lineNo) + ": " + why + ": " + line;
+    *error = "line " + std::to_string(lineNo) + ": " + why + ": " + printable(line);
     return std::nullopt;
   };
   while (std::getline(in, line)) {
@@ -76,6 +99,8 @@ std::optional<std::vector<InputEvent>> parseReplay(const std::string& text, std:
     if (!kind) return fail("unknown event");
     InputEvent e;
     e.frame = std::stoull(frameWord);
+    if (e.frame > kMaxFrame)
+      return fail("frame beyond " + std::to_string(kMaxFrame) + " (ten hours)");
     e.kind = kind->kind;
     if (e.frame < lastFrame) return fail("frame goes backwards");
     lastFrame = e.frame;

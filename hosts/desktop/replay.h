@@ -22,7 +22,8 @@ struct InputEvent {
 };
 
 // Parses a whole script. On a malformed line returns nullopt with *error naming the
-// line number ("line 3: ..."). Frames must not go backwards.
+// line number ("line 3: ...") and showing the line with unprintable bytes escaped.
+// Frames must not go backwards nor pass kMaxFrame (options.h).
 std::optional<std::vector<InputEvent>> parseReplay(const std::string& text, std::string* error);
 
 // One line (without newline) for an event, as the recorder writes it.

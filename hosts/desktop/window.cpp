@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -12,11 +15,44 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  std::vector<uint32_t> shown;  // the pixels of the frame on screen
+  bool stale = true;            // the window needs drawing whatever the frame holds
 };
 
-std::unique_ptr<Window> Window::open(WindowInput input) {
+namespace {
+
+// SDL's drivers that draw into memory nobody sees: with them there is no display.
+bool isInvisibleDriver(const char* name) {
+  return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
+
+// True when an OpenGL renderer runs on a software rasteriser (llvmpipe, softpipe,
+// swrast): stretching through it costs far more than SDL's own software renderer.
+bool drawsGlInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(WindowInput input, std::string* why) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    zr::log("window: no display: %s", SDL_GetError());
+    *why = std::string("no display (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  if (isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    *why = std::string("no display (SDL's video driver is \"") + SDL_GetCurrentVideoDriver() +
+           "\", which shows nothing)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_Rect usable{0, 0, 768, 1024};
@@ -34,13 +70,22 @@ std::unique_ptr<Window> Window::open(WindowInput input) {
   im.window = SDL_CreateWindow("Zarimo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!im.window) {
-    zr::log("window: cannot open: %s", SDL_GetError());
+    *why = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;
   }
-  im.renderer = SDL_CreateRenderer(im.window, -1, 0);
+  // Presents at the display's pace where the driver can; a GL renderer that is itself
+  // a software rasteriser gives way to SDL's software renderer.
+  im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (im.renderer && drawsGlInSoftware(im.renderer)) {
+    SDL_DestroyRenderer(im.renderer);
+    im.renderer = nullptr;
+    // The window's own surface then goes straight to the display (X shared memory),
+    // not through the same software GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
   if (!im.renderer) {
-    zr::log("window: no renderer: %s", SDL_GetError());
+    *why = std::string("no renderer for the window (") + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -97,7 +142,11 @@ void Window::poll() {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             active_ = true;
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            impl_->stale = true;
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            impl_->stale = true;
             width_ = e.window.data1;
             height_ = e.window.data2;
             if (input_.resized) input_.resized(width_, height_);
@@ -117,6 +166,10 @@ void Window::poll() {
 void Window::present(const zr::Image& frame) {
   auto& im = *impl_;
   if (!im.texture || frame.width != 768 || frame.height != 1024) return;
+  // A frame like the one on screen (a still screen) is neither uploaded nor presented.
+  if (!im.stale && im.shown == frame.pixels) return;
+  im.shown = frame.pixels;
+  im.stale = false;
   SDL_UpdateTexture(im.texture, nullptr, frame.pixels.data(), frame.width * 4);
   SDL_RenderClear(im.renderer);
   // No destination rectangle: the frame fills the window, x and y stretched apart.

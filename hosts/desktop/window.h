@@ -3,6 +3,7 @@
 // fit) and turns mouse and keys into the game's input.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/base/image.h"
 
@@ -19,11 +20,15 @@ struct WindowInput {
 
 class Window {
  public:
-  // Sized to fit the display at 3:4. Returns null (and logs) when no display is there.
-  static std::unique_ptr<Window> open(WindowInput input);
+  // Sized to fit the display at 3:4. Returns null with *why (one line) when there is no
+  // display: SDL cannot start its video, or only an invisible (off-screen, dummy)
+  // driver runs.
+  static std::unique_ptr<Window> open(WindowInput input, std::string* why);
   ~Window();
 
   void poll();
+  // Shows the frame; a frame equal to the one on screen is skipped unless the window
+  // was exposed or resized since.
   void present(const zr::Image& frame);
   int width() const { return width_; }
   int height() const { return height_; }

@@ -1,49 +1,19 @@
 // Runs the real desktop app headless: a script drives it while it records, the recording
 // is replayed, and both runs must leave the same trace, byte for byte.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "tests/desktop/app_runner.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using desktop_test::readAll;
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class ReplayRun : public ::testing::Test {
+class ReplayRun : public desktop_test::AppRun {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zarimo-replay-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs zarimo with the arguments in a fresh data folder; returns the exit code.
   int run(const std::string& name, const std::string& args) {
-    fs::path data = dir_ / (name + "-data");
-    std::string cmd = "cd '" + dir_.string() + "' && '" ZARIMO_BIN "' --headless --data '" +
-                      data.string() + "' " + args + " > '" + (dir_ / (name + ".out")).string() +
-                      "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return AppRun::run(name, "--headless " + args);
   }
-
-  void writeScript(const std::string& text) { std::ofstream(dir_ / "script.txt") << text; }
-
-  fs::path dir_;
+  void writeScript(const std::string& text) { writeFile("script.txt", text); }
 };
 
 TEST_F(ReplayRun, RecordingReplaysToTheSameTrace) {
@@ -64,7 +34,7 @@ TEST_F(ReplayRun, RecordingReplaysToTheSameTrace) {
   std::string second = readAll(dir_ / "second.trace");
   EXPECT_NE(first.find("0 scene MainScreen"), std::string::npos) << first;
   EXPECT_EQ(first, second);
-  EXPECT_TRUE(fs::exists(dir_ / "end.png"));
+  EXPECT_TRUE(desktop_test::fs::exists(dir_ / "end.png"));
   EXPECT_NE(readAll(dir_ / "rec.txt").find("124 up 0 385.50 151.25"), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -171,6 +172,17 @@ TEST_F(FileStoreTest, AStorePathThatIsADirectoryNeverCrashes) {
   EXPECT_EQ(logs.count({"store: cannot save", path}), 1);
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_TRUE(store.getBool("k"));
+}
+
+// A FIFO (no writer: opening it blocks a plain reader for ever) or a device in the
+// store's place is reported and read as a missing store, without waiting.
+TEST_F(FileStoreTest, AFifoOrDeviceInPlaceOfTheStoreIsReportedNotWaitedOn) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  for (const std::string& where : {path, std::string("/dev/zero")}) {
+    FileStore store(where);
+    EXPECT_EQ(logs.count({"store: cannot read", where, "not a regular file"}), 1) << where;
+    EXPECT_TRUE(store.snapshot().empty()) << where;
+  }
 }
 
 TEST_F(FileStoreTest, ThreadsSetGetAndFlushAtOnce) {

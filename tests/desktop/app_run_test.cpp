@@ -1,0 +1,122 @@
+// The desktop app as a product: what it keeps between runs, what it refuses to do
+// without a display, and how it reports files it cannot use.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "tests/desktop/app_runner.h"
+
+namespace {
+
+using desktop_test::readAll;
+
+class AppRunTest : public desktop_test::AppRun {};
+
+// Taps the title screen's music and voice buttons once its touches are on.
+constexpr const char* kSwitchBothOff =
+    "300 down 0 210 173\n302 up 0 210 173\n"
+    "320 down 0 555 173\n322 up 0 555 173\n"
+    "340 quit\n";
+
+TEST_F(AppRunTest, SoundSwitchesAreKeptForTheNextStart) {
+  writeFile("off.txt", kSwitchBothOff);
+  writeFile("wait.txt", "30 quit\n");
+  const std::string data = " --headless --data '" + path("data").string() + "' ";
+  ASSERT_EQ(run("first", data + "--replay off.txt --trace first.trace"), 0) << output("first");
+  std::string first = readAll(path("first.trace"));
+  ASSERT_NE(first.find("volume music 0"), std::string::npos) << first;
+  ASSERT_NE(first.find("volume effects 0"), std::string::npos) << first;
+  EXPECT_NE(first.find("sound switches: none kept;"), std::string::npos) << first;
+
+  ASSERT_EQ(run("second", data + "--replay wait.txt --trace second.trace"), 0) << output("second");
+  std::string second = readAll(path("second.trace"));
+  // Both off from the first frame, before the title screen plays anything.
+  EXPECT_NE(second.find("0 volume music 0\n"), std::string::npos) << second;
+  EXPECT_NE(second.find("0 volume effects 0\n"), std::string::npos) << second;
+  EXPECT_EQ(second.find("sound switches:"), std::string::npos) << second;
+}
+
+TEST_F(AppRunTest, DamagedSettingsGiveBothSwitchesOnWithOneLine) {
+  writeFile("wait.txt", "30 quit\n");
+  const std::string data = " --headless --data '" + path("data").string() + "' ";
+  struct Damage {
+    const char* name;
+    const char* text;
+    const char* line;
+  };
+  const Damage cases[] = {
+      {"NotAStore", "\x01garbage\n", "sound switches: none kept; music and voices on"},
+      {"OutOfRange", "zarimo-store 1\ni soundSwitches.music 7\ni soundSwitches.voices 0\n",
+       "sound switches: kept values are damaged"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::create_directories(path("data"));
+    writeFile("data/settings.store", c.text);
+    ASSERT_EQ(run(c.name, data + "--replay wait.txt --trace t.trace"), 0) << output(c.name);
+    std::string trace = readAll(path("t.trace"));
+    EXPECT_NE(trace.find(c.line), std::string::npos) << c.name << "\n" << trace;
+    EXPECT_EQ(trace.find("volume music 0"), std::string::npos) << c.name << "\n" << trace;
+    EXPECT_EQ(trace.find("volume effects 0"), std::string::npos) << c.name << "\n" << trace;
+  }
+}
+
+TEST_F(AppRunTest, RefusesTheOffScreenDriverWithoutDisplay) {
+  for (const char* driver : {"offscreen", "dummy"}) {
+    EXPECT_EQ(run(driver, "--quit-after 1", std::string("SDL_VIDEODRIVER=") + driver), 2)
+        << output(driver);
+    EXPECT_NE(output(driver).find("no display"), std::string::npos) << output(driver);
+    EXPECT_NE(output(driver).find("--headless runs without one"), std::string::npos)
+        << output(driver);
+  }
+}
+
+TEST_F(AppRunTest, ScreenshotNeverTakenMakesTheExitCodeNonZero) {
+  // The title's back key quits the app at frame 200, before the screenshot's time.
+  writeFile("script.txt", "200 back\n400 quit\n");
+  EXPECT_EQ(run("early", "--headless --replay script.txt --screenshot-after 5"), 1)
+      << output("early");
+  EXPECT_NE(output("early").find("zarimo.png not written"), std::string::npos) << output("early");
+  EXPECT_FALSE(std::filesystem::exists(path("zarimo.png")));
+}
+
+TEST_F(AppRunTest, ScreenshotTakenWithItsDefaultName) {
+  EXPECT_EQ(run("shot", "--headless --screenshot-after 0.5 --quit-after 1"), 0) << output("shot");
+  EXPECT_TRUE(std::filesystem::exists(path("zarimo.png")));
+}
+
+TEST_F(AppRunTest, AFifoInPlaceOfTheStoreIsReportedNotWaitedOn) {
+  std::filesystem::create_directories(path("data"));
+  ASSERT_EQ(::mkfifo(path("data/settings.store").c_str(), 0644), 0);
+  EXPECT_EQ(run("fifo", "--headless --data '" + path("data").string() + "' --quit-after 0.5"), 0)
+      << output("fifo");
+  EXPECT_NE(output("fifo").find("not a regular file"), std::string::npos) << output("fifo");
+}
+
+TEST_F(AppRunTest, AWrongAssetFolderIsOneLineAndTheGameStillRuns) {
+  std::filesystem::create_directories(path("empty"));
+  std::filesystem::create_directories(path("other"));
+  writeFile("other/picture.png", "x");
+  struct Folder {
+    const char* name;
+    const char* arg;
+    const char* problem;
+  };
+  const Folder cases[] = {
+      {"missing", "none", "the folder does not exist"},
+      {"empty", "empty", "the folder is empty"},
+      {"other", "other", "it has no manifest.txt"},
+  };
+  for (const auto& c : cases) {
+    writeFile("play.txt", "10 shot " + std::string(c.name) + ".png\n");
+    ASSERT_EQ(run(c.name, std::string("--headless --verbose --replay play.txt --assets ") + c.arg),
+              0)
+        << output(c.name);
+    std::string out = output(c.name);
+    EXPECT_NE(out.find(std::string("assets: --assets ") + c.arg + ": " + c.problem),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("texture: cannot load"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(path(std::string(c.name) + ".png"))) << c.name;
+  }
+}
+
+}  // namespace
