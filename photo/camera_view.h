@@ -1,12 +1,28 @@
 #pragma once
-// The photo shoot. So far the scene is its common frame only (report, settings panel,
-// start voice, touches and back key on their schedule, back key to the chooser); the
-// photo scene, the girl and the camera are still to be added.
+// The photo shoot: the finished girl before a monument by a lake under moving clouds and
+// flying birds. She is put together again from the game state and the make-up's saved
+// pictures; the player can drag her about and her eyes follow the finger. The camera
+// button flashes, takes the scene without the controls, frames it, writes it to
+// "Image_Save.png" and hands it to the gallery; the close button puts the photo away and
+// the camera is ready again a second later.
+//
+// Files: camera_view.cpp (set-up, the girl, dragging, eyes), photo_scenery.cpp (sky,
+// monument, water, reflection, birds, clouds), photo_capture.cpp (camera, flash,
+// capture, frame, close, re-arm).
+#include <array>
+
+#include "dressup/dressed_figure.h"
+#include "dressup/small_face.h"
 #include "menus/activity_scene.h"
+#include "photo/photo_scenery.h"
 
 namespace zr {
+class Layer;
+class Menu;
+class RenderTexture;
 class Scene;
-}
+class Sprite;
+}  // namespace zr
 
 class Camera_View : public ActivityScene {
  public:
@@ -14,5 +30,64 @@ class Camera_View : public ActivityScene {
   static zr::Scene* scene();
   bool init() override;
 
+  // Second stage of a photo, 1.5 s after the camera tap: frames the snapshot, writes the
+  // framed picture and hands it to the gallery.
+  void photoCapture();
+  // The camera is ready again (1.0 s after the close tap).
+  void cameraEnable();
+  // One of two lines for a photo.
+  void funAppreciation();
+
+  void onTouchesBegan(const zr::TouchList& touches) override;
+  void onTouchesMoved(const zr::TouchList& touches) override;
+  void onTouchesEnded(const zr::TouchList& touches) override;
+
+  // The camera button must not appear in a shared picture.
+  void setHiddenForShare(bool hidden) override;
+
+  // --- For inspection --------------------------------------------------------------------
+  zr::Layer* character() const { return character_; }
+  const SmallFace& face() const { return face_; }
+  const DressedFigure& figure() const { return figure_; }
+  zr::Sprite* hair() const { return hair_; }
+  zr::Sprite* cameraButton() const { return camera_; }
+  zr::Sprite* closeButton() const { return close_; }
+  zr::Sprite* framedPhoto() const { return framed_; }
+  zr::Menu* touchBlocker() const { return blocker_; }
+  bool photoShown() const { return photoShown_; }
+  bool captureRunning() const { return captureRunning_; }
+  const PhotoScenery& scenery() const { return scenery_; }
+
   static constexpr const char* kStartVoice = "TIME TO FOR THE PHOTO SHOOT .mp3";
+  static constexpr zr::Vec2 kCameraAt{712, 969};
+  static constexpr zr::Vec2 kCloseAt{714, 970};
+  static constexpr zr::Vec2 kFrameAt{377, 510};
+  static constexpr zr::Vec2 kPhotoShift{-13, -28};
+  static constexpr float kSnapshotScale = 0.88f;
+
+ private:
+  void buildControls();
+  void buildGirl();
+  // photo_capture.cpp
+  bool cameraTap(zr::Vec2 p);
+  bool closeTap(zr::Vec2 p);
+  void takeSnapshot();
+  // Draws the scene as the player sees it, without the controls, the panel and the flash.
+  zr::RenderTexture* drawScene();
+
+  PhotoScenery scenery_;
+  DressedFigure figure_;
+  SmallFace face_;
+  zr::Layer* character_ = nullptr;
+  zr::Sprite* hair_ = nullptr;
+  zr::Sprite* camera_ = nullptr;
+  zr::Sprite* frame_ = nullptr;
+  zr::Sprite* close_ = nullptr;
+  zr::Sprite* flash_ = nullptr;
+  zr::Sprite* popup_ = nullptr;
+  zr::Sprite* snapshot_ = nullptr;
+  zr::Sprite* framed_ = nullptr;
+  zr::Menu* blocker_ = nullptr;
+  bool photoShown_ = false;
+  bool captureRunning_ = false;
 };
