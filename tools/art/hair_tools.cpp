@@ -1,0 +1,454 @@
+// The hair salon's tools and hair: the panel's twelve tools and their shadow, the colour
+// bottle and its cap (tinted by the game), the arrows, the hint hand, what follows the
+// finger (the shampoo hand, the towel, the shower head), the foam bubble, the water drop,
+// the colour sparkle, the hit dot and the strands in their three kinds with a second
+// flutter frame each.
+//
+// Strands are drawn light, for the game tints them: root at the bottom (the anchor lies
+// 5% up the picture), tip at the top. Their size (hair/hair_layout.h) is the hit
+// rectangle of every strand test and the unit of the cut.
+#include <cmath>
+
+#include "hair/hair_layout.h"
+#include "tools/art/icons.h"
+#include "tools/art/shapes.h"
+#include "tools/core/registry.h"
+
+namespace zrgen::art {
+namespace {
+
+using namespace palette;
+
+constexpr double kSy = hair::kLayerScaleY;
+
+// --- Strands ------------------------------------------------------------------------------------
+
+enum class Lock { Straight, Curl, SoftCurl };
+
+const Color kStrandFill = rgb(0xfbf7f4);
+const Color kStrandLine = rgb(0xb4a49c);
+
+// The lock's centre line at height t (0 root .. 1 tip), as an x offset from the middle.
+double sway(Lock lock, double t, int frame) {
+  const double bend = frame == 1 ? 2.5 * t * t : -2.5 * t * t;
+  switch (lock) {
+    case Lock::Straight:
+      return bend;
+    case Lock::SoftCurl:
+      return 5.0 * std::sin(t * 3 * kPi + frame * 0.6) * t + bend;
+    case Lock::Curl:
+      break;
+  }
+  return 6.5 * std::sin(t * 7 * kPi + frame * 0.9) * (0.4 + 0.6 * t) + bend;
+}
+
+// Half the width at height t: full at the root, thinning to a point.
+double halfWidth(double t) {
+  return 12.0 * (1 - 0.75 * t * t) * (t > 0.92 ? (1 - t) / 0.08 : 1.0) + 0.5;
+}
+
+void paintLock(Canvas& c, Lock lock, int frame) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  const double root = h * 0.95, tipY = 4;
+  const int n = 48;
+  auto yAt = [&](double t) { return root - t * (root - tipY); };
+  // Left edge up, right edge down; a round cap below the root covers the scalp.
+  for (int i = 0; i <= n; ++i) {
+    const double t = double(i) / n;
+    const double x = w / 2 + sway(lock, t, frame) - halfWidth(t);
+    if (i == 0)
+      cairo_move_to(cr, x, yAt(t));
+    else
+      cairo_line_to(cr, x, yAt(t));
+  }
+  for (int i = n; i >= 0; --i) {
+    const double t = double(i) / n;
+    cairo_line_to(cr, w / 2 + sway(lock, t, frame) + halfWidth(t), yAt(t));
+  }
+  cairo_arc(cr, w / 2 + sway(lock, 0, frame), root, halfWidth(0), 0, kPi);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+  addStop(p, 0, darken(kStrandFill, 0.12));
+  addStop(p, 0.45, kStrandFill);
+  addStop(p, 1, darken(kStrandFill, 0.18));
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  c.stroke(kStrandLine, 1.6);
+  // A shine along the lock.
+  for (int i = 2; i <= n * 3 / 4; ++i) {
+    const double t = double(i) / n;
+    const double x = w / 2 + sway(lock, t, frame) - halfWidth(t) * 0.35;
+    if (i == 2)
+      cairo_move_to(cr, x, yAt(t));
+    else
+      cairo_line_to(cr, x, yAt(t));
+  }
+  c.stroke(withAlpha(kWhite, 0.9), 2.2);
+}
+
+// --- Small things -------------------------------------------------------------------------------
+
+void paintShadow(Canvas& c) {
+  ellipse(c.cr(), c.cx(), c.cy(), c.width() / 2 - 2, c.height() / 2 - 2);
+  c.fill(rgb(0x5b3a4e, 0.22));
+}
+
+void paintDot(Canvas& c) {
+  circle(c.cr(), c.cx(), c.cy(), c.width() / 2);
+  c.fill(rgb(0x000000));
+}
+
+void paintBubble(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double r = std::min(c.width(), c.height()) / 2 - 3;
+  circle(cr, c.cx(), c.cy(), r);
+  cairo_pattern_t* p = radialGlow(c.cx(), c.cy(), r, rgb(0xffffff, 0.35), rgb(0xd8f0ff, 0.85));
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  circle(cr, c.cx(), c.cy(), r);
+  c.stroke(rgb(0x9fc9e8), 2);
+  ellipse(cr, c.cx() - r * 0.35, c.cy() - r * 0.4, r * 0.28, r * 0.17);
+  c.fill(withAlpha(kWhite, 0.95));
+}
+
+void paintWaterDrop(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double r = c.width() * 0.38;
+  drop(cr, c.cx(), c.height() - r - 3, r);
+  c.fillOutlined(rgb(0x9edcff, 0.9));
+  ellipse(cr, c.cx() - r * 0.35, c.height() - r - 5, r * 0.22, r * 0.38);
+  c.fill(withAlpha(kWhite, 0.95));
+}
+
+void paintSparkle(Canvas& c) {
+  paintSoftGlow(c, c.cx(), c.cy(), c.width() / 2, withAlpha(kWhite, 0.6));
+  twinkle(c.cr(), c.cx(), c.cy(), c.width() * 0.46);
+  c.fill(kWhite);
+}
+
+void paintArrow(Canvas& c, int dir) {
+  const double r = std::min(c.width(), c.height()) / 2 - kLineWeight - 2;
+  paintRoundButton(c, c.cx(), c.cy(), r, kButtonArrow,
+                   [dir](Canvas& cc, double x, double y, double s) { iconArrow(cc, x, y, s, dir); });
+}
+
+// A hand pointing up, its fingertip at the picture's centre.
+void paintPointingHand(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double x = c.cx(), y = c.cy();
+  roundedRect(cr, x - 12, y - 4, 24, 70, 12);
+  c.fillShaded(kSkin, 0.35, 0.04);
+  roundedRect(cr, x - 34, y + 44, 68, 62, 26);
+  c.fillShaded(kSkin, 0.3, 0.06);
+  roundedRect(cr, x - 30, y + 100, 60, 28, 8);
+  c.fillShaded(kButtonOn, 0.3, 0.1);
+  ellipse(cr, x, y + 8, 6, 5);
+  c.fill(withAlpha(kWhite, 0.8));
+}
+
+// --- Tools ----------------------------------------------------------------------------------------
+
+void stick(Canvas& c, double x0, double y0, double x1, double y1, double w, const Color& colour) {
+  cairo_t* cr = c.cr();
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  c.stroke(kOutline, w + 2 * kLineWeight, true);
+  c.stroke(colour, w);
+}
+
+void bottle(Canvas& c, double cx, double bottom, double w, double h, const Color& body) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, cx - w / 2, bottom - h, w, h, w * 0.3);
+  c.fillShaded(body, 0.3, 0.1);
+  roundedRect(cr, cx - w * 0.32, bottom - h * 0.62, w * 0.64, h * 0.32, 6);
+  c.fill(withAlpha(kWhite, 0.8));
+  heart(cr, cx, bottom - h * 0.47, h * 0.14);
+  c.fill(withAlpha(body, 0.9));
+  paintGloss(c, cx - w * 0.28, bottom - h * 0.7, w * 0.07, h * 0.16, 0.5);
+}
+
+void shampooBottle(Canvas& c) {
+  cairo_t* cr = c.cr();
+  bottle(c, 60, 92, 52, 60, kPink);
+  roundedRect(cr, 52, 18, 16, 16, 3);
+  c.fillOutlined(kWhite);
+  roundedRect(cr, 50, 10, 34, 9, 4);
+  c.fillOutlined(kWhite);
+  circle(cr, 28, 28, 9);
+  circle(cr, 96, 36, 7);
+  c.fillOutlined(rgb(0xeaf6ff));
+}
+
+void towelFolded(Canvas& c) {
+  cairo_t* cr = c.cr();
+  for (int i = 0; i < 3; ++i) {
+    roundedRect(cr, 14 + i * 4, 58 - i * 18, 92 - i * 8, 26, 10);
+    c.fillShaded(i == 1 ? kSky : kMint, 0.3, 0.1);
+  }
+  cairo_move_to(cr, 30, 70);
+  cairo_line_to(cr, 90, 70);
+  c.stroke(withAlpha(kWhite, 0.8), 4);
+}
+
+void towelInUse(Canvas& c) {
+  cairo_t* cr = c.cr();
+  cairo_move_to(cr, 20, 24);
+  cairo_curve_to(cr, 60, 8, 110, 8, 150, 24);
+  cairo_line_to(cr, 140, 92);
+  cairo_curve_to(cr, 100, 108, 70, 108, 30, 92);
+  cairo_close_path(cr);
+  c.fillShaded(kMint, 0.3, 0.1);
+  for (double y : {44.0, 64.0}) {
+    cairo_move_to(cr, 32, y);
+    cairo_curve_to(cr, 70, y - 8, 100, y - 8, 140, y);
+    c.stroke(withAlpha(kWhite, 0.8), 5);
+  }
+}
+
+// A shower head: the rose on the left (where the water falls and the hit dot sits), the
+// handle running right to where the finger holds it.
+void showerHead(Canvas& c, double scale) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_scale(cr, scale, scale);
+  stick(c, 60, 40, 200, 96, 18, kSilver);
+  cairo_move_to(cr, 200, 96);
+  cairo_curve_to(cr, 260, 120, 300, 90, 330, 150);
+  c.stroke(kOutline, 10 + 2 * kLineWeight, true);
+  c.stroke(kSteel, 10);
+  ellipse(cr, 52, 40, 42, 26);
+  c.fillShaded(kSilver, 0.35, 0.1);
+  for (int i = 0; i < 5; ++i) {
+    circle(cr, 30 + i * 11, 48 + (i % 2) * 4, 3);
+    c.fill(kSky);
+  }
+  cairo_restore(cr);
+}
+
+void showerOnPanel(Canvas& c) {
+  showerHead(c, 0.34);
+}
+
+void growerBottle(Canvas& c) {
+  cairo_t* cr = c.cr();
+  bottle(c, 60, 100, 50, 56, kGreen);
+  roundedRect(cr, 50, 24, 20, 22, 5);
+  c.fillOutlined(kGold);
+  ellipse(cr, 60, 20, 14, 10);
+  c.fillOutlined(kHotPink);
+  for (auto p : {Pt{24, 32}, Pt{96, 46}, Pt{98, 18}}) {
+    twinkle(cr, p.x, p.y, 9);
+    c.fill(kYellow);
+  }
+}
+
+void comb(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 10, 34, 100, 20, 8);
+  c.fillShaded(kHotPink, 0.3, 0.1);
+  for (int i = 0; i < 12; ++i) {
+    roundedRect(cr, 14 + i * 8, 52, 4, 32, 2);
+    c.fill(darken(kHotPink, 0.1));
+  }
+  cairo_rectangle(cr, 10, 52, 100, 32);
+  c.stroke(kOutline, 1.5);
+}
+
+void dryer(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 62, 50, 22, 44, 9);
+  c.fillShaded(kPurple, 0.3, 0.1);
+  roundedRect(cr, 14, 20, 88, 40, 20);
+  c.fillShaded(kLilac, 0.3, 0.1);
+  ellipse(cr, 22, 40, 10, 18);
+  c.fillOutlined(darken(kLilac, 0.25));
+  circle(cr, 80, 40, 10);
+  c.fillOutlined(kWhite);
+}
+
+void scissors(Canvas& c) {
+  cairo_t* cr = c.cr();
+  stick(c, 58, 54, 108, 20, 8, kSilver);
+  stick(c, 58, 44, 108, 78, 8, kSilver);
+  circle(cr, 34, 30, 16);
+  circle(cr, 34, 70, 16);
+  c.fillOutlined(kHotPink);
+  circle(cr, 34, 30, 8);
+  circle(cr, 34, 70, 8);
+  c.fill(kWhite);
+  stick(c, 46, 36, 60, 50, 6, kHotPink);
+  stick(c, 46, 64, 60, 50, 6, kHotPink);
+  circle(cr, 60, 49, 4);
+  c.fillOutlined(kGold);
+}
+
+void trimmer(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 30, 18, 58, 78, 22);
+  c.fillShaded(kDeepBlue, 0.3, 0.1);
+  roundedRect(cr, 26, 8, 66, 16, 4);
+  c.fillOutlined(kSilver);
+  for (int i = 0; i < 8; ++i) {
+    cairo_move_to(cr, 30 + i * 8, 8);
+    cairo_line_to(cr, 30 + i * 8, 2);
+  }
+  c.stroke(kOutline, 2);
+  circle(cr, 59, 56, 8);
+  c.fillOutlined(kGreen);
+}
+
+void straightener(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 10, 26, 100, 16, 8);
+  c.fillShaded(kHotPink, 0.3, 0.1);
+  roundedRect(cr, 10, 46, 100, 16, 8);
+  c.fillShaded(kHotPink, 0.3, 0.1);
+  roundedRect(cr, 14, 40, 56, 8, 3);
+  c.fill(kSilver);
+  roundedRect(cr, 80, 30, 28, 28, 10);
+  c.fillOutlined(kPurple);
+}
+
+void curler(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 10, 34, 70, 24, 12);
+  c.fillShaded(kSilver, 0.35, 0.1);
+  cairo_move_to(cr, 18, 30);
+  for (int i = 0; i < 4; ++i) cairo_curve_to(cr, 26 + i * 14, 24, 26 + i * 14, 66, 34 + i * 14, 62);
+  c.stroke(kGold, 4);
+  roundedRect(cr, 78, 30, 34, 32, 10);
+  c.fillShaded(kOrange, 0.3, 0.1);
+}
+
+void softCurler(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 72, 40, 40, 18, 8);
+  c.fillShaded(kPurple, 0.3, 0.1);
+  for (int i = 0; i < 3; ++i) {
+    roundedRect(cr, 12 + i * 20, 22 + (i % 2) * 10, 18, 54, 9);
+    c.fillShaded(i == 1 ? kYellow : kRose, 0.3, 0.1);
+  }
+}
+
+void razor(Canvas& c) {
+  cairo_t* cr = c.cr();
+  stick(c, 60, 40, 60, 100, 12, kSky);
+  roundedRect(cr, 20, 16, 80, 28, 8);
+  c.fillShaded(kSilver, 0.35, 0.1);
+  cairo_move_to(cr, 24, 22);
+  cairo_line_to(cr, 96, 22);
+  c.stroke(kSteel, 2);
+}
+
+// The colour bottle: white so the game's tint shows; the cap picture is the same size and
+// holds only the spray cap at the top.
+void colourBottle(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 18, 56, 64, 106, 22);
+  c.fillShaded(kWhite, 0.0, 0.18);
+  roundedRect(cr, 30, 90, 40, 40, 8);
+  c.fill(withAlpha(kWhite, 0.85));
+  paintGloss(c, 32, 76, 6, 16, 0.6);
+}
+
+void colourCap(Canvas& c) {
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 30, 26, 40, 34, 8);
+  c.fillShaded(kSilver, 0.35, 0.1);
+  roundedRect(cr, 40, 8, 22, 22, 6);
+  c.fillShaded(kGrey, 0.3, 0.1);
+  roundedRect(cr, 60, 14, 16, 8, 3);
+  c.fillOutlined(kSteel);
+}
+
+void shampooHand(Canvas& c) {
+  cairo_t* cr = c.cr();
+  for (auto p : {Pt{40, 40}, Pt{70, 28}, Pt{104, 42}, Pt{56, 62}, Pt{92, 64}}) {
+    circle(cr, p.x, p.y, 18);
+    c.fillOutlined(rgb(0xf4fbff));
+  }
+  roundedRect(cr, 44, 70, 64, 50, 24);
+  c.fillShaded(kSkin, 0.3, 0.06);
+  for (int i = 0; i < 4; ++i) {
+    roundedRect(cr, 46 + i * 15, 52, 14, 34, 7);
+    c.fillShaded(kSkin, 0.3, 0.06);
+  }
+  roundedRect(cr, 56, 116, 40, 28, 8);
+  c.fillShaded(kButtonOn, 0.3, 0.1);
+}
+
+// A tool picture shown at (1, 0.8) on the salon layer, drawn in its own units: 120 x 96
+// screen units, the tool centred.
+PictureRecipe panelTool(const std::string& name, void (*paint)(Canvas&)) {
+  return {name,
+          static_cast<int>(hair::kToolSize.width),
+          static_cast<int>(hair::kToolSize.height),
+          1.0,
+          kSy,
+          paint};
+}
+
+std::vector<PictureRecipe> recipes() {
+  using namespace hair;
+  const int sw = static_cast<int>(kStrandSize.width), sh = static_cast<int>(kStrandSize.height);
+  auto lock = [](Lock l, int frame) { return [l, frame](Canvas& c) { paintLock(c, l, frame); }; };
+  auto size = [](zr::Size s, int& w, int& h) {
+    w = static_cast<int>(s.width);
+    h = static_cast<int>(s.height);
+  };
+  int w, h;
+  std::vector<PictureRecipe> out = {
+      {"Straight_Hair_1.png", sw, sh, 1, 1, lock(Lock::Straight, 0)},
+      {"Straight_Hair_2.png", sw, sh, 1, 1, lock(Lock::Straight, 1)},
+      {"Curl_Hair_1.png", sw, sh, 1, 1, lock(Lock::Curl, 0)},
+      {"Curl_Hair_2.png", sw, sh, 1, 1, lock(Lock::Curl, 1)},
+      {"Soft_Curl_Hair_1.png", sw, sh, 1, 1, lock(Lock::SoftCurl, 0)},
+      {"Soft_Curl_Hair_2.png", sw, sh, 1, 1, lock(Lock::SoftCurl, 1)},
+      panelTool("Panel_ShampooBottle.png", shampooBottle),
+      panelTool("HS_Towel.png", towelFolded),
+      panelTool("HS_Shower_on_Panel.png", showerOnPanel),
+      panelTool("HS_hair_grower.png", growerBottle),
+      panelTool("HS_comb.png", comb),
+      panelTool("HS_hair_dryer.png", dryer),
+      panelTool("HS_scissors.png", scissors),
+      panelTool("HS_trimmer.png", trimmer),
+      panelTool("HS_hair-statner.png", straightener),
+      panelTool("HS_hair-curler.png", curler),
+      panelTool("HS_SoftCurly.png", softCurler),
+      panelTool("HS_ToolRazor.png", razor),
+  };
+  size(kToolShadowSize, w, h);
+  out.push_back({"HS_shadow.png", w, h, 1, kSy, paintShadow});
+  size(kBottleSize, w, h);
+  out.push_back({"HS_colour_bottle.png", w, h, kBottleScale, kBottleScale * kSy, colourBottle});
+  out.push_back({"HS_colour_bottle_cap.png", w, h, kBottleScale, kBottleScale * kSy, colourCap});
+  size(kArrowSize, w, h);
+  out.push_back({"HS_Right_Arrow.png", w, h, 1, kSy, [](Canvas& c) { paintArrow(c, 1); }});
+  out.push_back({"HS_Left_Arrow.png", w, h, 1, kSy, [](Canvas& c) { paintArrow(c, -1); }});
+  size(kHintHandSize, w, h);
+  out.push_back({"HairSalonHand.png", w, h, kHintHandScale, kHintHandScale * kSy,
+                 paintPointingHand});
+  size(kHitDotSize, w, h);
+  out.push_back({"Black_Dot.png", w, h, 1, kSy, paintDot});
+  size(kBubbleSize, w, h);
+  out.push_back({"ShampooBubble.png", w, h, 1, kSy, paintBubble});
+  size(kDropSize, w, h);
+  out.push_back({"sprywater.png", w, h, 1, kSy, paintWaterDrop});
+  size(kSparkleSize, w, h);
+  out.push_back({"HairParticleImage.png", w, h, 1, kSy, paintSparkle});
+  size(kShampooHandSize, w, h);
+  out.push_back({"ShampooHand.png", w, h, 1, kSy, shampooHand});
+  size(kTowelInUseSize, w, h);
+  out.push_back({"HS_Towel_on_Use.png", w, h, 1, kSy, towelInUse});
+  size(kShowerSize, w, h);
+  out.push_back({"HS_Shower.png", w, h, 1, kSy, [](Canvas& c) { showerHead(c, 1.0); }});
+  return out;
+}
+
+const bool registered = registerPictures("hair_tools", recipes());
+
+}  // namespace
+}  // namespace zrgen::art
