@@ -52,14 +52,14 @@ void HairPanel::buildTools(zr::Node* layer) {
 void HairPanel::buildBottles(zr::Node* layer) {
   for (int b = 1; b <= kBottleCount; ++b) {
     const zr::Vec2 at = bottlePlace(b);
-    bottleShadows_[b - 1] =
-        add(layer, "HS_shadow.png", {at.x, at.y - kBottleSize.height / 3.5f}, kPanelZ,
-            kBottleShadowScale);
+    bottleShadows_[b - 1] = add(layer, "HS_shadow.png", {at.x, at.y - kBottleSize.height / 3.5f},
+                                kPanelZ, kBottleShadowScale);
     bottleShadows_[b - 1]->setVisible(false);
   }
   for (int b = 1; b <= kBottleCount; ++b) {
     bottles_[b - 1] = add(layer, "HS_colour_bottle.png", bottlePlace(b), kPanelToolZ, kBottleScale);
-    caps_[b - 1] = add(layer, "HS_colour_bottle_cap.png", bottlePlace(b), kPanelToolZ, kBottleScale);
+    caps_[b - 1] =
+        add(layer, "HS_colour_bottle_cap.png", bottlePlace(b), kPanelToolZ, kBottleScale);
     bottles_[b - 1]->setVisible(false);
     caps_[b - 1]->setVisible(false);
   }
@@ -97,12 +97,13 @@ void HairPanel::putBack() {
   }
   for (int k = 1; k <= kPanelToolCount; ++k)
     toolShadows_[k - 1]->setPosition({tools_[k - 1]->getPositionX(), kToolShadowY * posY()});
-  for (int b = 0; b < kBottleCount; ++b)
-    bottleShadows_[b]->setPosition(bottleShadowAt(caps_[b]));
+  for (int b = 0; b < kBottleCount; ++b) bottleShadows_[b]->setPosition(bottleShadowAt(caps_[b]));
 }
 
 void HairPanel::checkShadow() {
-  auto still = [](const zr::Sprite* s) { return s->isVisible() && s->numberOfRunningActions() == 0; };
+  auto still = [](const zr::Sprite* s) {
+    return s->isVisible() && s->numberOfRunningActions() == 0;
+  };
   for (int i = 0; i < kPanelToolCount; ++i) toolShadows_[i]->setVisible(still(tools_[i]));
   for (int i = 0; i < kBottleCount; ++i) bottleShadows_[i]->setVisible(still(bottles_[i]));
 }

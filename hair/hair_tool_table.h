@@ -33,8 +33,8 @@ inline constexpr int kToolCount = 13;
 // What a first-use voice does to the compliments.
 enum class FirstUse {
   None,
-  Voice,           // the line plays; a compliment may follow on the next move
-  VoiceAndGuard,   // the line plays and blocks compliments for 5 s
+  Voice,          // the line plays; a compliment may follow on the next move
+  VoiceAndGuard,  // the line plays and blocks compliments for 5 s
 };
 
 // What the start of a touch does with the tool in hand.

@@ -19,8 +19,8 @@ void towelMethod(HairModel& m, const Stroke& s);    // swings strands, wipes bub
 // Styling and cutting.
 void hairOilMethod(HairModel& m, const Stroke& s);  // the grower
 void combMethod(HairModel& m, const Stroke& s);
-void blowerMethod(HairModel& m, zr::Vec2 p);        // the dryer's rule alone (also at set-up)
-void dryerMethod(HairModel& m, const Stroke& s);    // the particle at p, then the rule
+void blowerMethod(HairModel& m, zr::Vec2 p);      // the dryer's rule alone (also at set-up)
+void dryerMethod(HairModel& m, const Stroke& s);  // the particle at p, then the rule
 void scissorMethod(HairModel& m, const Stroke& s);
 void trimmerMethod(HairModel& m, const Stroke& s);
 void razorMethod(HairModel& m, const Stroke& s);

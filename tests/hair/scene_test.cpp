@@ -20,8 +20,7 @@ TEST_F(HairSceneTest, SetUpGivesTheDefaultLook) {
   EXPECT_FLOAT_EQ(f0.rotation, -137.2184f);
   EXPECT_FLOAT_EQ(f0.scaleY, 0.775623f);
   EXPECT_EQ(f0.kind, hair::Kind::SoftCurl);
-  EXPECT_EQ(salon()->view().strandSprite(Side::Front, 0)->getPictureName(),
-            "Soft_Curl_Hair_1.png");
+  EXPECT_EQ(salon()->view().strandSprite(Side::Front, 0)->getPictureName(), "Soft_Curl_Hair_1.png");
   const hair::Strand& b40 = model().strand(Side::Back, 40);
   EXPECT_FLOAT_EQ(b40.rotation, 173.4359f);
   EXPECT_FLOAT_EQ(b40.scaleY, 1.0f);

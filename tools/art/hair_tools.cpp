@@ -131,8 +131,9 @@ void paintSparkle(Canvas& c) {
 
 void paintArrow(Canvas& c, int dir) {
   const double r = std::min(c.width(), c.height()) / 2 - kLineWeight - 2;
-  paintRoundButton(c, c.cx(), c.cy(), r, kButtonArrow,
-                   [dir](Canvas& cc, double x, double y, double s) { iconArrow(cc, x, y, s, dir); });
+  paintRoundButton(
+      c, c.cx(), c.cy(), r, kButtonArrow,
+      [dir](Canvas& cc, double x, double y, double s) { iconArrow(cc, x, y, s, dir); });
 }
 
 // A hand pointing up, its fingertip at the picture's centre.
@@ -149,7 +150,8 @@ void paintPointingHand(Canvas& c) {
   c.fill(withAlpha(kWhite, 0.8));
 }
 
-// --- Tools ----------------------------------------------------------------------------------------
+// --- Tools
+// ----------------------------------------------------------------------------------------
 
 void stick(Canvas& c, double x0, double y0, double x1, double y1, double w, const Color& colour) {
   cairo_t* cr = c.cr();
@@ -429,8 +431,8 @@ std::vector<PictureRecipe> recipes() {
   out.push_back({"HS_Right_Arrow.png", w, h, 1, kSy, [](Canvas& c) { paintArrow(c, 1); }});
   out.push_back({"HS_Left_Arrow.png", w, h, 1, kSy, [](Canvas& c) { paintArrow(c, -1); }});
   size(kHintHandSize, w, h);
-  out.push_back({"HairSalonHand.png", w, h, kHintHandScale, kHintHandScale * kSy,
-                 paintPointingHand});
+  out.push_back(
+      {"HairSalonHand.png", w, h, kHintHandScale, kHintHandScale * kSy, paintPointingHand});
   size(kHitDotSize, w, h);
   out.push_back({"Black_Dot.png", w, h, 1, kSy, paintDot});
   size(kBubbleSize, w, h);
