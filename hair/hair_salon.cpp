@@ -27,9 +27,9 @@ const ActivityFrame kHairFrame{
 
 // The salon's compliments, drawn by random mod 12.
 constexpr const char* kCompliments[12] = {
-    "BEAUTIFUL .mp3", "MARVELOUS .mp3",       "SUPER COOL .mp3",      "SUPERB .mp3",
-    "TERIFIC .mp3",   "THAT'S NCIE .mp3",     "THAT'S SPLENDED .mp3", "THIS IS SUPERB .mp3",
-    "VERY GOOD .mp3", "WOW .mp3",             "WONDERFUL .mp3",       "WOW .mp3",
+    "BEAUTIFUL .mp3", "MARVELOUS .mp3",   "SUPER COOL .mp3",      "SUPERB .mp3",
+    "TERIFIC .mp3",   "THAT'S NCIE .mp3", "THAT'S SPLENDED .mp3", "THIS IS SUPERB .mp3",
+    "VERY GOOD .mp3", "WOW .mp3",         "WONDERFUL .mp3",       "WOW .mp3",
 };
 constexpr float kComplimentPause = 5.0f;
 

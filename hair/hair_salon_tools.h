@@ -32,7 +32,7 @@ struct Salon {
   int selectedPanelTool = 0;     // the last panel tool tapped, 1..12
   bool toolSoundPending = true;  // the current touch has not started its tool sound yet
   unsigned int toolSoundId = 0;
-  bool appreciationBusy = false;  // a compliment played less than 5 s ago
+  bool appreciationBusy = false;                 // a compliment played less than 5 s ago
   std::array<bool, kToolCount + 1> firstUsed{};  // by Tool
   bool hintArmed = true;
   zr::Vec2 touchStart, lastMove;

@@ -60,8 +60,7 @@ void HairView::buildPools(zr::Node* layer) {
   layer->addChild(drops_, kPoolZ);
   bubbles_ = zr::SpriteBatchNode::create("ShampooBubble.png", 500);
   layer->addChild(bubbles_, kPoolZ);
-  bubbleSprites_.reserve(500);
-  dropSprites_.reserve(500);
+  for (auto* list : {&bubbleSprites_, &dropSprites_, &scratch_}) list->reserve(500);
 }
 
 void HairView::buildStrands(zr::Node* layer, const HairModel& model) {
@@ -111,9 +110,9 @@ void HairView::syncStrands(const HairModel& model, Side side) {
 // Both lists are in tag order: sprites of items that are gone go, new items get sprites.
 void HairView::syncPool(const Pool& pool, zr::SpriteBatchNode* batch,
                         std::vector<zr::Sprite*>& shown, float unit) {
-  const std::vector<PoolItem>& items = pool.items();
-  std::size_t keep = 0, s = 0;
-  for (const PoolItem& item : items) {
+  scratch_.clear();
+  std::size_t s = 0;
+  for (const PoolItem& item : pool.items()) {
     while (s < shown.size() && shown[s]->getTag() < item.tag) batch->removeChild(shown[s++], false);
     zr::Sprite* sprite;
     if (s < shown.size() && shown[s]->getTag() == item.tag) {
@@ -125,10 +124,10 @@ void HairView::syncPool(const Pool& pool, zr::SpriteBatchNode* batch,
     }
     const float scale = pool.scaleOf(item) * unit;
     if (sprite->getScaleX() != scale) sprite->setScale(scale);
-    shown[keep++] = sprite;  // keep <= s, so this never overwrites an unread entry
+    scratch_.push_back(sprite);
   }
   while (s < shown.size()) batch->removeChild(shown[s++], false);
-  shown.resize(keep);
+  shown.swap(scratch_);
 }
 
 void HairView::showFlourishes(HairModel& model) {

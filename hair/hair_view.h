@@ -65,6 +65,7 @@ class HairView {
   zr::SpriteBatchNode* bubbles_ = nullptr;
   zr::SpriteBatchNode* drops_ = nullptr;
   std::vector<zr::Sprite*> bubbleSprites_, dropSprites_;  // in tag order
+  std::vector<zr::Sprite*> scratch_;                      // the next list while syncing
   zr::Sprite* hitDot_ = nullptr;
   zr::Sprite* shampooHand_ = nullptr;
   zr::Sprite* towel_ = nullptr;

@@ -236,14 +236,14 @@ TEST_P(Grower, LengthensBelowTheMeanScaleAndBringsStrandsBack) {
   EXPECT_EQ(m.strand(Side::Front, 0).visible, c.visibleAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, Grower,
-    ::testing::Values(GrowCase{"grows", 0.5f, true, 0.6f, true},
-                      GrowCase{"overshootsOnce", 0.95f, true, 1.05f, true},
-                      GrowCase{"stopsAtMean", 1.0f, true, 1.0f, true},
-                      GrowCase{"removedAndLongStaysRemoved", 1.0f, false, 1.0f, false},
-                      GrowCase{"removedComesBack", 0.3f, false, 0.4f, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, Grower,
+                         ::testing::Values(GrowCase{"grows", 0.5f, true, 0.6f, true},
+                                           GrowCase{"overshootsOnce", 0.95f, true, 1.05f, true},
+                                           GrowCase{"stopsAtMean", 1.0f, true, 1.0f, true},
+                                           GrowCase{"removedAndLongStaysRemoved", 1.0f, false, 1.0f,
+                                                    false},
+                                           GrowCase{"removedComesBack", 0.3f, false, 0.4f, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(HairModel, GrowerRestoresTheWidthOfAShavedStrand) {
   HairModel m = oneStrand(180, 0.04f);
@@ -302,7 +302,8 @@ TEST(HairModel, StraightenerLeavesAStubUntilTheGrowerRestoresIt) {
 TEST(HairModel, CurlerChangesOnlyTheKind) {
   HairModel m = oneStrand(150, 0.8f);
   const Strand before = m.strand(Side::Front, 0);
-  const zr::Vec2 p = {300 + 50 * std::sin(150 * 3.14159265f / 180), 600 + 50 * std::cos(150 * 3.14159265f / 180)};
+  const zr::Vec2 p = {300 + 50 * std::sin(150 * 3.14159265f / 180),
+                      600 + 50 * std::cos(150 * 3.14159265f / 180)};
   hair::curlMethod(m, {p, p});
   const Strand& s = m.strand(Side::Front, 0);
   EXPECT_EQ(s.kind, Kind::Curl);
