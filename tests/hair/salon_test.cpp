@@ -64,9 +64,9 @@ TEST_F(SalonTest, ArrowsPageThroughSixStagesMakingEachFirstItemActive) {
     std::vector<int> tools;
     int firstBottle;
   };
-  const Stage stages[] = {{Tool::Shampoo, {1, 2, 3}, 0},  {Tool::Grower, {4, 5, 6}, 0},
+  const Stage stages[] = {{Tool::Shampoo, {1, 2, 3}, 0},   {Tool::Grower, {4, 5, 6}, 0},
                           {Tool::Scissors, {7, 8, 12}, 0}, {Tool::Straightener, {9, 10, 11}, 0},
-                          {Tool::Colour, {}, 1},          {Tool::Colour, {}, 7}};
+                          {Tool::Colour, {}, 1},           {Tool::Colour, {}, 7}};
   for (int stage = 1; stage <= 6; ++stage) {
     if (stage > 1) pressRight();
     ASSERT_EQ(salon()->toolStage(), stage);
@@ -270,7 +270,7 @@ TEST_F(SalonTest, BottleEightTintsSprayedStrandsBlackWithAShortSparkleEach) {
 }
 
 TEST_F(SalonTest, TheFaceTimerShowsAnExpressionForOneSecond) {
-  zr::rng().feed({0});  // happy
+  zr::rng().feed({0});    // happy
   engine().advance(1.0);  // the first draw comes 3 s after set-up
   EXPECT_EQ(salon()->face().eyebrows()->getPictureName(), "HS_eyebrow_happy.png");
   EXPECT_EQ(salon()->face().lips()->getPictureName(), "HS_Happy_Lips.png");
