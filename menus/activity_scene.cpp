@@ -88,8 +88,13 @@ bool ActivityScene::followsTouch(const zr::TouchList& touches) const {
 
 void ActivityScene::onTouchesBegan(const zr::TouchList& touches) {
   if (tools_) {
-    if (touches.empty() || finger_ != kNoFinger) return;
-    finger_ = touches.front()->getId();
+    // A second finger is ignored while one works. The followed finger beginning again
+    // means its end was never delivered (the activity had turned touches off before the
+    // finger lifted, as a tap that starts an animation does): it is followed afresh.
+    if (touches.empty()) return;
+    const int id = touches.front()->getId();
+    if (finger_ != kNoFinger && id != finger_) return;
+    finger_ = id;
   }
   lastTouch_ = touchPoint(touches);
   if (tools_) tools_->touchBegan(lastTouch_);
