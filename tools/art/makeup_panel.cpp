@@ -1,5 +1,6 @@
-// The make-up table's room and panel: the background, the strip, the arrows, every item
-// on the panel (lens cases, lash bottles and wands, eye-shadow compacts with their
+// The make-up table's room and panel: the background, the arrows, every item on the
+// panel's strip (the strip itself, "panel_new.png", is the hair salon's counter, which
+// both scenes show): lens cases, lash bottles and wands, eye-shadow compacts with their
 // brushes, lipsticks, blush boxes with their brushes, nose rings, hair pieces,
 // necklaces, bindis), the tools in the hand, the region indications and the markers.
 //
@@ -82,14 +83,6 @@ void paintBackground(Canvas& c) {
   // The dressing table under the panel.
   cairo_rectangle(cr, 0, c.height() * 0.8, c.width(), c.height() * 0.2);
   c.fillShaded(kWood, 0.2, 0.1);
-}
-
-void paintStrip(Canvas& c) {
-  cairo_t* cr = c.cr();
-  roundedRect(cr, 6, 6, c.width() - 12, c.height() - 12, 36);
-  c.fillOutlined(verticalGradient(cr, lighten(kRose, 0.5), kRose));
-  roundedRect(cr, 20, 18, c.width() - 40, c.height() * 0.45, 26);
-  c.fill(withAlpha(kWhite, 0.35));
 }
 
 void paintArrow(Canvas& c, bool right, bool selected) {
@@ -354,7 +347,6 @@ void paintIndication(Canvas& c, std::function<void(cairo_t*)> path) {
 std::vector<PictureRecipe> recipes() {
   std::vector<PictureRecipe> out = {
       {"Phase2_BG_Background_i-pad.png", 768, 1024, 1, 1.12, paintBackground},
-      {"panel_new.png", 768, 280, 1, 1.28, paintStrip},
       {ml::kRightArrow, 76, 96, 1, kLayerSy, [](Canvas& c) { paintArrow(c, true, false); }},
       {ml::kLeftArrow, 76, 96, 1, kLayerSy, [](Canvas& c) { paintArrow(c, false, false); }},
       {ml::kRightArrowSelected, 76, 96, 1, kLayerSy, [](Canvas& c) { paintArrow(c, true, true); }},
