@@ -289,7 +289,7 @@ bool SettingPanel::drawActivityToSharedPicture() {
   layer->setScale(sx, sy);
   const bool saved = picture->saveToFile(kSharedPictureFile, false);
   if (!saved)
-    zr::log("share: \"%s\" could not be written; share sheet not opened", kSharedPictureFile);
+    zr::logError("share: \"%s\" could not be written; share sheet not opened", kSharedPictureFile);
   return saved;
 }
 

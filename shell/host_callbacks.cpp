@@ -10,11 +10,12 @@ namespace {
 void storeAdFlag(bool available) {
   auto* store = zr::platform().store;
   if (!store) {
-    zr::log("host call-back: no store, \"%s\" not written", kAdAvailableKey);
+    zr::logWarning("host call-back: no store, \"%s\" not written", kAdAvailableKey);
     return;
   }
   store->setBool(kAdAvailableKey, available);
-  if (!store->flush()) zr::log("host call-back: store flush failed for \"%s\"", kAdAvailableKey);
+  if (!store->flush())
+    zr::logError("host call-back: store flush failed for \"%s\"", kAdAvailableKey);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ bool launchGame() {
   zr::Scene* title = buildScene(SceneId::MainScreen);
   if (!title) {
     // An empty screen keeps the app alive; the log says why the title is missing.
-    zr::log("launch: the title screen could not be built; showing an empty scene");
+    zr::logError("launch: the title screen could not be built; showing an empty scene");
     title = zr::Scene::create();
   }
   director->runWithScene(title);

@@ -28,11 +28,11 @@ void registerSceneBuilder(SceneId id, SceneBuilder builder) {
 zr::Scene* buildScene(SceneId id) {
   SceneBuilder builder = builders()[slot(id)];
   if (!builder) {
-    zr::log("no scene builder registered for %s", sceneName(id));
+    zr::logError("no scene builder registered for %s", sceneName(id));
     return nullptr;
   }
   zr::Scene* scene = builder();
-  if (!scene) zr::log("building the %s scene failed", sceneName(id));
+  if (!scene) zr::logError("building the %s scene failed", sceneName(id));
   return scene;
 }
 

@@ -21,8 +21,9 @@ void restoreSoundSwitches() {
     return;
   }
   if ((music != 0 && music != 1) || (voices != 0 && voices != 1)) {
-    zr::log("sound switches: kept values are damaged (music %d, voices %d); music and voices on",
-            music, voices);
+    zr::logWarning(
+        "sound switches: kept values are damaged (music %d, voices %d); music and voices on", music,
+        voices);
     return;
   }
   musicBG = music;
@@ -37,5 +38,5 @@ void keepSoundSwitches() {
   if (!store) return;
   store->setInt(kMusicSwitchKey, musicBG);
   store->setInt(kVoiceSwitchKey, musicVocal);
-  if (!store->flush()) zr::log("sound switches: not kept (the store could not be written)");
+  if (!store->flush()) zr::logError("sound switches: not kept (the store could not be written)");
 }

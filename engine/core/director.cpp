@@ -82,7 +82,7 @@ Director::~Director() {
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;
   if (running_) {
-    log("director: runWithScene while a scene runs; replacing it");
+    logWarning("director: runWithScene while a scene runs; replacing it");
     replaceScene(scene);
     return;
   }
@@ -239,8 +239,8 @@ void Director::layerExited(Layer* layer) {
 
 void Director::setDesignResolutionSize(float width, float height) {
   if (width != kDesignWidth || height != kDesignHeight) {
-    log("director: the design resolution is fixed at 768 x 1024; %g x %g ignored",
-        static_cast<double>(width), static_cast<double>(height));
+    logWarning("director: the design resolution is fixed at 768 x 1024; %g x %g ignored",
+               static_cast<double>(width), static_cast<double>(height));
   }
 }
 
@@ -450,7 +450,7 @@ bool Director::saveFrame(const std::string& path, bool withAlpha) {
   std::string error;
   if (!encodePng(frame_, withAlpha, bytes, &error) ||
       !writeFileAtomic(path, bytes.data(), bytes.size(), &error)) {
-    log("director: cannot save the frame to \"%s\": %s", path.c_str(), error.c_str());
+    logError("director: cannot save the frame to \"%s\": %s", path.c_str(), error.c_str());
     return false;
   }
   notifyFileWritten(path);

@@ -170,11 +170,11 @@ void Node::addChild(Node* child, int localZOrder) {
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
   if (!child) {
-    log("node: addChild with no child ignored");
+    logWarning("node: addChild with no child ignored");
     return;
   }
   if (child->parent_ || child == this) {
-    log("node: %s already has a parent; addChild ignored", child->getDescription().c_str());
+    logWarning("node: %s already has a parent; addChild ignored", child->getDescription().c_str());
     return;
   }
   if (tag != kInvalidTag) child->tag_ = tag;
@@ -367,8 +367,8 @@ void Node::visit() {
   Director* d = Director::current();
   RenderTexture* target = d ? d->currentRenderTarget() : nullptr;
   if (!target) {
-    log("node: visit() of %s outside a render texture's begin() and end() draws nothing",
-        getDescription().c_str());
+    logWarning("node: visit() of %s outside a render texture's begin() and end() draws nothing",
+               getDescription().c_str());
     return;
   }
   target->visit(this);

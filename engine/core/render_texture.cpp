@@ -95,14 +95,14 @@ bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
   } else if (!platform().writableDir.empty()) {
     path = platform().writablePath(name);
   } else {
-    log("render texture: cannot save \"%s\": no writable folder", name.c_str());
+    logError("render texture: cannot save \"%s\": no writable folder", name.c_str());
     return false;
   }
   std::vector<uint8_t> bytes;
   std::string error;
   if (!encodePng(image(), withAlpha, bytes, &error) ||
       !writeFileAtomic(path, bytes.data(), bytes.size(), &error)) {
-    log("render texture: cannot save \"%s\": %s", path.c_str(), error.c_str());
+    logError("render texture: cannot save \"%s\": %s", path.c_str(), error.c_str());
     return false;
   }
   if (Director* d = Director::current()) d->notifyFileWritten(path);

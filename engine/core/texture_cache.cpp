@@ -56,8 +56,8 @@ Texture2D* TextureCache::addImage(const std::string& file) {
 Texture2D* TextureCache::placeholderFor(const std::string& file, const std::string& why) {
   static const ImagePtr placeholder = makePlaceholderImage();
   if (reported_.insert(file).second && !platform().assetsReported) {
-    log("texture: cannot load picture \"%s\": %s; showing a placeholder", file.c_str(),
-        why.c_str());
+    logWarning("texture: cannot load picture \"%s\": %s; showing a placeholder", file.c_str(),
+               why.c_str());
   }
   if (onMissing_) onMissing_(file, why);
   // Cached like a real picture, so the file is not searched for again every frame; the

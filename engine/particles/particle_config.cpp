@@ -135,13 +135,13 @@ bool loadParticleConfig(const std::string& path, ParticleConfig& out) {
   std::string why;
   if (readFile(path, bytes, &why) && parseParticleConfig(bytes.data(), bytes.size(), out, &why)) {
     if (out.emitterType != 0)
-      log("particles: %s asks for emitter type %d; simulated in gravity mode", path.c_str(),
-          out.emitterType);
+      logWarning("particles: %s asks for emitter type %d; simulated in gravity mode", path.c_str(),
+                 out.emitterType);
     return true;
   }
   out = ParticleConfig();
   if (!platform().assetsReported)
-    log("particles: cannot load %s (%s); the system stays empty", path.c_str(), why.c_str());
+    logWarning("particles: cannot load %s (%s); the system stays empty", path.c_str(), why.c_str());
   return false;
 }
 

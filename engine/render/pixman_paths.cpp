@@ -59,7 +59,8 @@ void compositeMapped(pixman_image_t* dst, pixman_image_t* src, BlendFunc blend,
   for (double v : {m.dsxdi, m.dsxdj, cx, m.dsydi, m.dsydj, cy}) {
     if (!(std::abs(v) < 32767)) {
       static std::atomic<bool> logged{false};
-      if (!logged.exchange(true)) log("renderer: a transform beyond pixman's range was not drawn");
+      if (!logged.exchange(true))
+        logWarning("renderer: a transform beyond pixman's range was not drawn");
       return;
     }
   }

@@ -294,8 +294,8 @@ std::unique_ptr<Renderer> makeDefaultRenderer() {
     } else if (auto level = parseSimdLevel(name)) {
       options.simd = clampSimdLevel(*level);
     } else {
-      log("renderer: ZARIMO_SIMD=%s is not one of scalar, sse2, avx2, pixman; using %s", env,
-          simdLevelName(options.simd));
+      logWarning("renderer: ZARIMO_SIMD=%s is not one of scalar, sse2, avx2, pixman; using %s", env,
+                 simdLevelName(options.simd));
     }
   }
   return std::make_unique<PixmanRenderer>(options);

@@ -14,7 +14,7 @@ bool savePicture(const Image& picture, const std::string& path, bool withAlpha,
   const bool ok = encodePng(picture, withAlpha, png, &why) &&
                   writeFileAtomic(path, png.data(), png.size(), &why);
   if (!ok) {
-    log("cannot save picture %s: %s", path.c_str(), why.c_str());
+    logError("cannot save picture %s: %s", path.c_str(), why.c_str());
     if (error) *error = why;
   }
   return ok;

@@ -51,7 +51,7 @@ Mix_Chunk* SdlChunkCache::get(const std::string& file, const std::string& path) 
   }
   if (!chunk || chunk->alen == 0) {
     if (!platform().assetsReported)
-      log("sound: cannot decode %s (%s); it plays nothing", path.c_str(), why.c_str());
+      logWarning("sound: cannot decode %s (%s); it plays nothing", path.c_str(), why.c_str());
     if (chunk) Mix_FreeChunk(chunk);
     bad_.insert(file);
     return nullptr;

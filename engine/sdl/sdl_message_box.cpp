@@ -9,7 +9,7 @@ namespace zr {
 void SdlMessageBox::show(const std::string& title, const std::string& text) {
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), parent_) !=
       0) {
-    log("message box not shown (%s): %s | %s", SDL_GetError(), title.c_str(), text.c_str());
+    logWarning("message box not shown (%s): %s | %s", SDL_GetError(), title.c_str(), text.c_str());
   }
 }
 

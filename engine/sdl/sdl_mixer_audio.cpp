@@ -21,13 +21,13 @@ int mixVolume(float volume) {
 SdlMixerAudio::SdlMixerAudio(SdlMixerOptions options)
     : options_(options), chunks_(options.chunkBudgetBytes) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log("sound: no audio (%s); playing nothing", SDL_GetError());
+    logWarning("sound: no audio (%s); playing nothing", SDL_GetError());
     return;
   }
   if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
-    log("sound: no mp3 decoder (%s)", Mix_GetError());
+    logWarning("sound: no mp3 decoder (%s)", Mix_GetError());
   if (Mix_OpenAudio(options_.frequency, MIX_DEFAULT_FORMAT, 2, options_.bufferFrames) != 0) {
-    log("sound: cannot open the audio device (%s); playing nothing", Mix_GetError());
+    logWarning("sound: cannot open the audio device (%s); playing nothing", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -66,14 +66,14 @@ void SdlMixerAudio::doPlayMusic(const std::string& file, bool loop) {
   }
   if (!music_) {
     if (!platform().assetsReported)
-      log("sound: cannot decode music %s (%s); it plays nothing", path.c_str(), why.c_str());
+      logWarning("sound: cannot decode music %s (%s); it plays nothing", path.c_str(), why.c_str());
     badMusic_.insert(file);
     return;
   }
   Mix_VolumeMusic(mixVolume(backgroundMusicVolume()));
   // 1 plays the track once; -1 loops it until stopped.
   if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
-    log("sound: cannot play %s (%s)", path.c_str(), Mix_GetError());
+    logWarning("sound: cannot play %s (%s)", path.c_str(), Mix_GetError());
 }
 
 void SdlMixerAudio::doStopMusic() {
@@ -118,7 +118,7 @@ void SdlMixerAudio::doPlayEffect(EffectId id, const std::string& file, bool loop
   int ch = startOnFreeChannel(chunk, loop);
   if (ch < 0 || ch >= static_cast<int>(owner_.size())) {
     if (!channelsFullLogged_)
-      log("sound: all %zu channels busy; %s not played", owner_.size(), file.c_str());
+      logWarning("sound: all %zu channels busy; %s not played", owner_.size(), file.c_str());
     channelsFullLogged_ = true;
     return;
   }

@@ -38,10 +38,10 @@ void FileStore::load() {
       replaceAll(std::move(values));
       return;
     }
-    log("store: %s is corrupt (%s); starting empty", path_.c_str(), why.c_str());
+    logWarning("store: %s is corrupt (%s); starting empty", path_.c_str(), why.c_str());
     return;
   }
-  log("store: cannot read %s (%s); starting empty", path_.c_str(), why.c_str());
+  logWarning("store: cannot read %s (%s); starting empty", path_.c_str(), why.c_str());
 }
 
 bool FileStore::flush() {
@@ -49,7 +49,7 @@ bool FileStore::flush() {
   std::string text = formatStore(snapshot());
   std::string why;
   if (writeFileAtomic(path_, text.data(), text.size(), &why)) return true;
-  log("store: cannot save %s (%s); the file on disk is unchanged", path_.c_str(), why.c_str());
+  logError("store: cannot save %s (%s); the file on disk is unchanged", path_.c_str(), why.c_str());
   return false;
 }
 

@@ -183,18 +183,18 @@ void App::prepareFolders() {
   p.writableDir = zr::writableDirFor("zarimo", options_.dataDir);
   std::string why;
   if (!zr::makeWritableDir(p.writableDir, &why))
-    zr::log("data: cannot use %s: %s; photos and settings will not be kept", p.writableDir.c_str(),
-            why.c_str());
+    zr::logWarning("data: cannot use %s: %s; photos and settings will not be kept",
+                   p.writableDir.c_str(), why.c_str());
   else if (::access(p.writableDir.c_str(), W_OK | X_OK) != 0)
-    zr::log("data: cannot write to %s: %s; photos and settings will not be kept",
-            p.writableDir.c_str(), std::strerror(errno));
+    zr::logWarning("data: cannot write to %s: %s; photos and settings will not be kept",
+                   p.writableDir.c_str(), std::strerror(errno));
 
   AssetFolder assets = findAssetFolder(options_.assetDir, programDir());
   p.assetDir = assets.dir;
   if (!assets.problem.empty()) {
     // One line for the whole folder; the loaders then fall back without a line per file.
-    zr::log("assets: %s; pictures show as placeholders and sounds stay silent",
-            assets.problem.c_str());
+    zr::logWarning("assets: %s; pictures show as placeholders and sounds stay silent",
+                   assets.problem.c_str());
     p.assetsReported = true;
   } else if (options_.verbose) {
     // Not a log line: the trace stays free of machine-dependent paths.
@@ -306,7 +306,7 @@ void App::writeShot(const std::string& path) {
   auto* director = zr::Director::getInstance();
   if (!director->isFrameDrawing()) director->drawFrame();
   if (director->saveFrame(path, false)) return;
-  zr::log("screenshot: cannot write %s", path.c_str());
+  zr::logError("screenshot: cannot write %s", path.c_str());
   exitCode_ = 1;
 }
 
@@ -326,6 +326,9 @@ void App::stepFrame() {
 }
 
 int App::run() {
+  // People read standard error: the game's notes stay in the log (and the trace) but
+  // only warnings and errors are shown there unless --verbose.
+  zr::setStderrLevel(options_.verbose ? zr::LogLevel::Note : zr::LogLevel::Warning);
   if (!setUp()) return 2;
   const bool replaying = !options_.replayFile.empty();
   const uint64_t quitFrame =
@@ -355,9 +358,10 @@ int App::run() {
   }
   if (!quitRecorded_) record({frame_, InputEvent::Kind::Quit, 0, 0, 0, ""});
   if (options_.screenshotAfter && !screenshotTaken_) {
-    zr::log("screenshot: the run ended at frame %llu, before --screenshot-after %g; %s not written",
-            static_cast<unsigned long long>(frame_), *options_.screenshotAfter,
-            options_.screenshotFile.c_str());
+    zr::logError(
+        "screenshot: the run ended at frame %llu, before --screenshot-after %g; %s not written",
+        static_cast<unsigned long long>(frame_), *options_.screenshotAfter,
+        options_.screenshotFile.c_str());
     exitCode_ = 1;
   }
   tearDown();

@@ -72,28 +72,28 @@ std::string copyToNewFile(const std::string& source, const std::string& folder,
 
 void DesktopHost::saveImageToGallery(const std::string& fileName) {
   if (!isPlainFileName(fileName)) {
-    zr::log("gallery: refused file name \"%s\"", fileName.c_str());
+    zr::logWarning("gallery: refused file name \"%s\"", fileName.c_str());
     return;
   }
   std::string error;
   std::string path = copyToNewFile(folders_.writableDir + "/" + fileName, folders_.galleryDir,
                                    "Zarimo photo", &error);
   if (path.empty())
-    zr::log("gallery: photo not saved: %s", error.c_str());
+    zr::logError("gallery: photo not saved: %s", error.c_str());
   else
     zr::log("gallery: photo saved as %s", path.c_str());
 }
 
 void DesktopHost::openShareSheet(const std::string& fileName) {
   if (!isPlainFileName(fileName)) {
-    zr::log("share: refused file name \"%s\"", fileName.c_str());
+    zr::logWarning("share: refused file name \"%s\"", fileName.c_str());
     return;
   }
   std::string error;
   std::string path = copyToNewFile(folders_.writableDir + "/" + fileName, folders_.shareDir,
                                    "Zarimo share", &error);
   if (path.empty()) {
-    zr::log("share: not shared: %s", error.c_str());
+    zr::logError("share: not shared: %s", error.c_str());
     return;
   }
   zr::log("share: picture ready at %s", path.c_str());

@@ -119,4 +119,25 @@ TEST_F(AppRunTest, AWrongAssetFolderIsOneLineAndTheGameStillRuns) {
   }
 }
 
+// Standard error shows only warnings and errors, one line each, unless --verbose; the
+// trace keeps every line either way.
+TEST_F(AppRunTest, StandardErrorShowsWarningsUnlessVerbose) {
+  std::filesystem::create_directories(path("empty"));
+  writeFile("wait.txt", "30 quit\n");
+  const std::string args = "--headless --assets empty --replay wait.txt --trace ";
+  ASSERT_EQ(run("quiet", args + "quiet.trace"), 0) << output("quiet");
+  ASSERT_EQ(run("verbose", "--verbose " + args + "verbose.trace"), 0) << output("verbose");
+  const std::string quiet = output("quiet"), verbose = output("verbose");
+  const char* kWarning = "warning: assets: --assets empty: the folder is empty";
+  EXPECT_EQ(quiet,
+            std::string(kWarning) + "; pictures show as placeholders and sounds stay silent\n");
+  EXPECT_NE(verbose.find(kWarning), std::string::npos) << verbose;
+  for (const char* note : {"sound switches: none kept", "response code: 0", "response failed"}) {
+    EXPECT_NE(verbose.find(note), std::string::npos) << note << "\n" << verbose;
+    EXPECT_NE(readAll(path("quiet.trace")).find(std::string("log ") + note), std::string::npos)
+        << note;
+  }
+  EXPECT_EQ(readAll(path("quiet.trace")), readAll(path("verbose.trace")));
+}
+
 }  // namespace
