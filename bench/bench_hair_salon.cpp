@@ -145,8 +145,8 @@ void BM_HairSalonFrame(benchmark::State& state) {
       break;
     case Drag::Dryer:
       for (int i = 0; i < 300; ++i)
-        s.salon->model().bubbles().add({150.0f + (i % 20) * 24, 300.0f + (i / 20) * 30}, 0.4f,
-                                       0.5f, 0.7f);
+        s.salon->model().bubbles().add({150.0f + (i % 20) * 24, 300.0f + (i / 20) * 30}, 0.4f, 0.5f,
+                                       0.7f);
       s.stage(2);
       s.tap(hair::kToolPlaces[5]);
       break;
@@ -200,10 +200,7 @@ void BM_HairSalonFrame(benchmark::State& state) {
   const char* labels[] = {"idle", "dryer", "comb", "towel", "spray", "scissors"};
   state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_HairSalonFrame)
-    ->DenseRange(0, 5)
-    ->ArgName("drag")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HairSalonFrame)->DenseRange(0, 5)->ArgName("drag")->Unit(benchmark::kMillisecond);
 
 void BM_HairModelStep(benchmark::State& state) {
   using Method = void (*)(hair::HairModel&, const hair::Stroke&);
@@ -212,12 +209,12 @@ void BM_HairModelStep(benchmark::State& state) {
     Method method;
   };
   const Named tools[] = {
-      {"shampoo", hair::shampooMethod},   {"shower", hair::showerMethod},
-      {"towel", hair::towelMethod},       {"grower", hair::hairOilMethod},
-      {"comb", hair::combMethod},         {"dryer", hair::dryerMethod},
-      {"scissors", hair::scissorMethod},  {"trimmer", hair::trimmerMethod},
-      {"razor", hair::razorMethod},       {"straightener", hair::straightMethod},
-      {"curler", hair::curlMethod},       {"softCurl", hair::softCurlMethod},
+      {"shampoo", hair::shampooMethod},  {"shower", hair::showerMethod},
+      {"towel", hair::towelMethod},      {"grower", hair::hairOilMethod},
+      {"comb", hair::combMethod},        {"dryer", hair::dryerMethod},
+      {"scissors", hair::scissorMethod}, {"trimmer", hair::trimmerMethod},
+      {"razor", hair::razorMethod},      {"straightener", hair::straightMethod},
+      {"curler", hair::curlMethod},      {"softCurl", hair::softCurlMethod},
       {"colour", hair::colorMethod},
   };
   const Named& tool = tools[state.range(0)];

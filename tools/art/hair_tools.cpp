@@ -35,19 +35,46 @@ double sway(Lock lock, double t, int frame) {
     case Lock::Straight:
       return bend;
     case Lock::SoftCurl:
-      return 5.0 * std::sin(t * 3 * kPi + frame * 0.6) * t + bend;
+      return 6.0 * std::sin(t * 3.5 * kPi + frame * 0.6) * (0.3 + 0.7 * t) + bend;
     case Lock::Curl:
       break;
   }
   return 6.5 * std::sin(t * 7 * kPi + frame * 0.9) * (0.4 + 0.6 * t) + bend;
 }
 
-// Half the width at height t: full at the root, thinning to a point.
-double halfWidth(double t) {
-  return 12.0 * (1 - 0.75 * t * t) * (t > 0.92 ? (1 - t) / 0.08 : 1.0) + 0.5;
+// Half the width at height t: full at the root, thinning to a point (a waved lock is a
+// little thinner, so its waves stay inside the picture).
+double halfWidth(Lock lock, double t) {
+  const double full = lock == Lock::SoftCurl ? 9.5 : 12.0;
+  return full * (1 - 0.75 * t * t) * (t > 0.92 ? (1 - t) / 0.08 : 1.0) + 0.5;
+}
+
+// A ringlet: coils stacked from the root to the tip, each a little smaller.
+void paintRinglet(Canvas& c, int frame) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  const double root = h * 0.95;
+  const int coils = 15;
+  for (int i = coils - 1; i >= 0; --i) {
+    const double t = double(i) / coils;
+    const double y = root - t * (root - 14);
+    const double x = w / 2 + sway(Lock::Straight, t, frame) + (i % 2 ? 2.5 : -2.5);
+    const double r = 14 * (1 - 0.4 * t);
+    ellipse(cr, x, y, r, r * 0.8);
+    cairo_pattern_t* p =
+        radialGlow(x - r * 0.3, y - r * 0.3, r * 1.2, kStrandFill, darken(kStrandFill, 0.2));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    c.stroke(kStrandLine, 1.6);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r * 0.55, rad(200), rad(320));
+    c.stroke(withAlpha(kWhite, 0.9), 2);
+  }
 }
 
 void paintLock(Canvas& c, Lock lock, int frame) {
+  if (lock == Lock::Curl) return paintRinglet(c, frame);
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   const double root = h * 0.95, tipY = 4;
@@ -56,7 +83,7 @@ void paintLock(Canvas& c, Lock lock, int frame) {
   // Left edge up, right edge down; a round cap below the root covers the scalp.
   for (int i = 0; i <= n; ++i) {
     const double t = double(i) / n;
-    const double x = w / 2 + sway(lock, t, frame) - halfWidth(t);
+    const double x = w / 2 + sway(lock, t, frame) - halfWidth(lock, t);
     if (i == 0)
       cairo_move_to(cr, x, yAt(t));
     else
@@ -64,9 +91,9 @@ void paintLock(Canvas& c, Lock lock, int frame) {
   }
   for (int i = n; i >= 0; --i) {
     const double t = double(i) / n;
-    cairo_line_to(cr, w / 2 + sway(lock, t, frame) + halfWidth(t), yAt(t));
+    cairo_line_to(cr, w / 2 + sway(lock, t, frame) + halfWidth(lock, t), yAt(t));
   }
-  cairo_arc(cr, w / 2 + sway(lock, 0, frame), root, halfWidth(0), 0, kPi);
+  cairo_arc(cr, w / 2 + sway(lock, 0, frame), root, halfWidth(lock, 0), 0, kPi);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
   addStop(p, 0, darken(kStrandFill, 0.12));
@@ -79,7 +106,7 @@ void paintLock(Canvas& c, Lock lock, int frame) {
   // A shine along the lock.
   for (int i = 2; i <= n * 3 / 4; ++i) {
     const double t = double(i) / n;
-    const double x = w / 2 + sway(lock, t, frame) - halfWidth(t) * 0.35;
+    const double x = w / 2 + sway(lock, t, frame) - halfWidth(lock, t) * 0.35;
     if (i == 2)
       cairo_move_to(cr, x, yAt(t));
     else
@@ -139,7 +166,9 @@ void paintArrow(Canvas& c, int dir) {
 // A hand pointing up, its fingertip at the picture's centre.
 void paintPointingHand(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double x = c.cx(), y = c.cy();
+  cairo_translate(cr, c.cx(), c.cy() - 62 * hair::kHintHandScale);
+  cairo_scale(cr, hair::kHintHandScale, hair::kHintHandScale);
+  const double x = 0, y = 0;
   roundedRect(cr, x - 12, y - 4, 24, 70, 12);
   c.fillShaded(kSkin, 0.35, 0.04);
   roundedRect(cr, x - 34, y + 44, 68, 62, 26);
@@ -347,22 +376,27 @@ void razor(Canvas& c) {
 
 // The colour bottle: white so the game's tint shows; the cap picture is the same size and
 // holds only the spray cap at the top.
+// Both are drawn in screen units: the game shows them at 0.75 on the squeezed layer.
 void colourBottle(Canvas& c) {
   cairo_t* cr = c.cr();
-  roundedRect(cr, 18, 56, 64, 106, 22);
+  const double w = c.width(), h = c.height();
+  roundedRect(cr, w * 0.16, h * 0.34, w * 0.68, h * 0.62, w * 0.2);
   c.fillShaded(kWhite, 0.0, 0.18);
-  roundedRect(cr, 30, 90, 40, 40, 8);
+  roundedRect(cr, w * 0.3, h * 0.52, w * 0.4, h * 0.24, 5);
   c.fill(withAlpha(kWhite, 0.85));
-  paintGloss(c, 32, 76, 6, 16, 0.6);
+  heart(cr, w * 0.5, h * 0.64, h * 0.12);
+  c.fill(withAlpha(kWhite, 0.6));
+  paintGloss(c, w * 0.3, h * 0.45, w * 0.05, h * 0.08, 0.6);
 }
 
 void colourCap(Canvas& c) {
   cairo_t* cr = c.cr();
-  roundedRect(cr, 30, 26, 40, 34, 8);
+  const double w = c.width(), h = c.height();
+  roundedRect(cr, w * 0.28, h * 0.18, w * 0.44, h * 0.18, 6);
   c.fillShaded(kSilver, 0.35, 0.1);
-  roundedRect(cr, 40, 8, 22, 22, 6);
+  roundedRect(cr, w * 0.36, h * 0.04, w * 0.26, h * 0.16, 5);
   c.fillShaded(kGrey, 0.3, 0.1);
-  roundedRect(cr, 60, 14, 16, 8, 3);
+  roundedRect(cr, w * 0.6, h * 0.08, w * 0.18, h * 0.06, 2);
   c.fillOutlined(kSteel);
 }
 
