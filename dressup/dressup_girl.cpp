@@ -38,8 +38,9 @@ void buildDressedGirl(DressupModel& m, zr::Node* layer) {
   m.figure = addDressedFigure(m.body);
 
   DressupModel::Slot& hair = m.slot(kHair);
-  hair.worn = addPicture(layer, wornHair ? numbered("Dressop_Use_Hair%d.png", wornHair) : "Dressop_Use_Hair1.png",
-                         {359, wornHair == 7 || wornHair == 8 ? 787.5f : 789.0f}, 210);
+  hair.worn = addPicture(
+      layer, wornHair ? numbered("Dressop_Use_Hair%d.png", wornHair) : "Dressop_Use_Hair1.png",
+      {359, wornHair == 7 || wornHair == 8 ? 787.5f : 789.0f}, 210);
   hair.worn->setRotation(kHairTurn);
   hair.worn->setVisible(hairNoSet != 0);
   hair.copy = addHidden(layer, "Dressop_Use_Hair1.png", kAway, 210);

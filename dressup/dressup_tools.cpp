@@ -97,10 +97,9 @@ void fly(const DressupModel& m, zr::Sprite* copy, const std::string& picture, zr
   copy->setLocalZOrder(100);
   copy->setPosition(m.scene->lastTouchPoint());
   copy->setTexture(picture);
-  std::vector<zr::FiniteTimeAction*> steps{zr::Show::create(),
-                                           zr::MoveTo::create(0.5f, to->getPosition()),
-                                           zr::ScaleTo::create(0.0f, posX(), posY()),
-                                           zr::Hide::create()};
+  std::vector<zr::FiniteTimeAction*> steps{
+      zr::Show::create(), zr::MoveTo::create(0.5f, to->getPosition()),
+      zr::ScaleTo::create(0.0f, posX(), posY()), zr::Hide::create()};
   if (small) steps.push_back(zr::ScaleTo::create(0.0f, meanScale() * 0.25f));
   copy->runAction(zr::Sequence::create(steps));
 }
@@ -199,8 +198,16 @@ void eyesHome(DressupModel& m, zr::Vec2) {
 
 std::vector<DressupRow> makeRows() {
   std::vector<DressupRow> rows = {
-      {.kind = WardrobeTap::Up, .picks = upTap, .pick = pageUp, .sound = kClickSound, .hold = ToolHold::Tap},
-      {.kind = WardrobeTap::Down, .picks = downTap, .pick = pageDown, .sound = kClickSound, .hold = ToolHold::Tap},
+      {.kind = WardrobeTap::Up,
+       .picks = upTap,
+       .pick = pageUp,
+       .sound = kClickSound,
+       .hold = ToolHold::Tap},
+      {.kind = WardrobeTap::Down,
+       .picks = downTap,
+       .pick = pageDown,
+       .sound = kClickSound,
+       .hold = ToolHold::Tap},
   };
   for (int c = 1; c <= kCategoryCount; ++c)
     rows.push_back({.kind = WardrobeTap::Category,
@@ -228,7 +235,10 @@ std::span<const DressupRow> dressupTools() {
 }
 
 ToolSet<DressupModel, WardrobeTap> dressupToolSet() {
-  return {.rows = dressupTools(), .pickAt = PickAt::TouchBegan, .onMove = followFinger, .onLift = eyesHome};
+  return {.rows = dressupTools(),
+          .pickAt = PickAt::TouchBegan,
+          .onMove = followFinger,
+          .onLift = eyesHome};
 }
 
 void playCompliment(const DressupModel& m) {
@@ -253,11 +263,13 @@ void putPickedItemOn(DressupModel& m) {
       break;
     case kNecklace:
       if (m.face.earrings) {
-        m.face.earrings->setTexture(numbered("Phase2_CHAR_Necklace_OnChar_Earings_%d.png", necklaceNoSet));
+        m.face.earrings->setTexture(
+            numbered("Phase2_CHAR_Necklace_OnChar_Earings_%d.png", necklaceNoSet));
         m.face.earrings->setVisible(true);
       }
       if (m.face.necklace) {
-        m.face.necklace->setTexture(numbered("Phase2_CHAR_Necklace_OnChar_Necklace_%d.png", necklaceNoSet));
+        m.face.necklace->setTexture(
+            numbered("Phase2_CHAR_Necklace_OnChar_Necklace_%d.png", necklaceNoSet));
         m.face.necklace->setVisible(true);
       }
       s.worn->setTexture(numbered("Dressop_Use_Necles%d.png", n));
@@ -269,7 +281,8 @@ void putPickedItemOn(DressupModel& m) {
       break;
   }
   s.copy->stopAllActions();
-  if (ParticleSetup* burst = m.scene->celebration()) burst->resetParticle(false, s.worn->getPosition(), 0, true);
+  if (ParticleSetup* burst = m.scene->celebration())
+    burst->resetParticle(false, s.worn->getPosition(), 0, true);
 }
 
 void checkCompletion(DressupModel& m) {

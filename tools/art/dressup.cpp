@@ -129,8 +129,9 @@ void categoryIcon(Canvas& c, int category, double x, double y, double s) {
   cairo_scale(cr, s, s);
   switch (category) {
     case 1: {  // hair: a head of hair with a bow
-      cairo_translate(cr, -kFaceX, -kFaceY - 15);
-      paintHair(c, 2);
+      cairo_translate(cr, -kFaceX, -(kFaceY + 10));
+      paintBareHead(c);
+      paintHair(c, 1);
       break;
     }
     case 2:
@@ -167,7 +168,7 @@ void drawCategoryButton(Canvas& c, int category) {
   c.fillShaded(base, 0.3, 0.1);
   circle(cr, 88, c.cy(), 34);
   c.fillOutlined(verticalGradient(cr, kWhite, kCream));
-  const double scales[6] = {0.3, 1.2, 0.2, 2.0, 0.75, 0.8};
+  const double scales[6] = {0.26, 1.2, 0.2, 1.5, 0.7, 0.75};
   categoryIcon(c, category, 88, c.cy(), scales[category - 1]);
   paintGloss(c, 70, 24, 40, 8, 0.35);
 }

@@ -136,10 +136,16 @@ void paintBody(Canvas& c) {
   for (int side = 0; side < 2; ++side) {
     const double sx = kNeckX + (side ? kShoulderHalf - 10 : -kShoulderHalf + 10);
     const double ex = kWristX[side] + (side ? -4 : 4);
-    limb(cr, sx, kShoulderY + 12, ex, kShoulderY + 95, 12, 9);
-    c.fillOutlined(skin(cr));
-    limb(cr, ex, kShoulderY + 95, kWristX[side], kWristY, 9, 7.5);
-    c.fillOutlined(skin(cr));
+    // The arm as one round-jointed stroke (outline first, skin on top), then the hand.
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, sx, kShoulderY + 12);
+    cairo_line_to(cr, ex, kShoulderY + 95);
+    cairo_line_to(cr, kWristX[side], kWristY);
+    c.stroke(kOutline, 18 + 2 * kLineWeight, true);
+    c.stroke(kSkin, 18);
+    cairo_restore(cr);
     ellipse(cr, kWristX[side] + (side ? 2 : -2), kWristY + 14, 10, 13);
     c.fillOutlined(kSkin);
   }
