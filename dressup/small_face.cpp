@@ -5,6 +5,7 @@
 #include "engine/core/action_interval.h"
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
+#include "makeup/made_up_face.h"
 #include "shell/design_scale.h"
 
 SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool showMakeupHair) {
@@ -13,7 +14,20 @@ SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool s
   face.layer->setScale(scale);
   face.layer->setPosition(designPoint(at.x, at.y));
   parent->addChild(face.layer, z);
-  (void)showMakeupHair;
+  // The make-up's own stack as it shows a finished face; its body stays out (the figure
+  // under the face is the dress-up body), its hair shows only where no dress-up hair is
+  // worn.
+  MadeUpFaceNodes n = buildMadeUpFace(face.layer, FaceUse::Show);
+  if (n.body) n.body->setVisible(false);
+  if (n.hair) n.hair->setVisible(showMakeupHair);
+  face.lens = n.lens;
+  face.lensHome = n.lensRest;
+  face.eyelash = n.eyelash;
+  face.closedEyes = n.closedEyes;
+  face.hair = n.hair;
+  face.necklace = n.necklace;
+  face.earrings = n.earrings;
+  face.lips = n.lips;
   return face;
 }
 

@@ -22,6 +22,7 @@ struct SmallFace {
   zr::Sprite* hair = nullptr;  // the make-up's hair, shown when no dress-up hair is worn
   zr::Sprite* necklace = nullptr;
   zr::Sprite* earrings = nullptr;
+  zr::Sprite* lips = nullptr;
 };
 
 // Builds the face from the game state under `parent` at z, placed at `at` and scaled by
