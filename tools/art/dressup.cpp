@@ -129,13 +129,13 @@ void categoryIcon(Canvas& c, int category, double x, double y, double s) {
   cairo_scale(cr, s, s);
   switch (category) {
     case 1: {  // hair: a head of hair with a bow
-      cairo_translate(cr, -kFaceX, -(kFaceY + 10));
+      cairo_translate(cr, -kFaceX, -(kFaceY + 16));
       paintBareHead(c);
       paintHair(c, 1);
       break;
     }
     case 2:
-      cairo_translate(cr, -kNeckX, -(kShoulderY + 4));
+      cairo_translate(cr, -kNeckX, -322);
       paintNecklace(c, 5);
       break;
     case 3:
@@ -168,7 +168,7 @@ void drawCategoryButton(Canvas& c, int category) {
   c.fillShaded(base, 0.3, 0.1);
   circle(cr, 88, c.cy(), 34);
   c.fillOutlined(verticalGradient(cr, kWhite, kCream));
-  const double scales[6] = {0.26, 1.2, 0.2, 1.5, 0.7, 0.75};
+  const double scales[6] = {0.42, 1.2, 0.2, 1.5, 0.7, 0.75};
   categoryIcon(c, category, 88, c.cy(), scales[category - 1]);
   paintGloss(c, 70, 24, 40, 8, 0.35);
 }
@@ -230,8 +230,8 @@ std::vector<PictureRecipe> recipes() {
                        [n](Canvas& c) { paintNecklace(c, n); }));
     out.push_back(worn(name("Dressop_Use_Earing%d.png", n), kEarringsPic,
                        [n](Canvas& c) { paintEarrings(c, n); }));
-    out.push_back(thumbnail(name("Dressop_Panel_Necles%d.png", n), 130, 106, kFaceX - 64, 254,
-                            kFaceX + 64, 362, [n](Canvas& c) {
+    out.push_back(thumbnail(name("Dressop_Panel_Necles%d.png", n), 130, 106, 306, 255, 412, 342,
+                            [n](Canvas& c) {
                               paintNecklace(c, n);
                               paintEarrings(c, n);
                             }));

@@ -22,8 +22,12 @@ constexpr double rowOf(double layerY) {
   return 1024 - (512 + kLayerSy * (layerY - 512));
 }
 
-// The small make-up face sits here on screen (centre and size in face units).
-inline constexpr double kFaceX = 358.5, kFaceY = 246, kFaceS = 0.6;
+// The small make-up face: a make-up screen point (x, r) shows at figure point
+// (0.265 x + 256.24, 0.28156 r + 128.99) (the face layer at 0.265 placed at (-26, 281),
+// the make-up's 0.8 squeeze undone, the dress-up's 0.85 applied). Its centre and size.
+inline constexpr double kMakeupToFigureX = 256.24, kMakeupToFigureY = 128.99;
+inline constexpr double kMakeupToFigureSx = 0.265, kMakeupToFigureSy = 0.28156;
+inline constexpr double kFaceX = 358.8, kFaceY = 249.5, kFaceS = 0.44;
 // The figure, in screen coordinates.
 inline constexpr double kNeckX = 359, kShoulderY = 348, kShoulderHalf = 56;
 inline constexpr double kWaistY = 462, kWaistHalf = 30, kHipY = 520;
@@ -41,6 +45,7 @@ PictureRecipe thumbnail(const std::string& name, int w, int h, double x0, double
                         double y1, std::function<void(Canvas&)> paint);
 
 // The items, each painted in figure coordinates; n is the item number (0: the default).
+// The necklace, earrings and hair are the make-up's own pieces on the small face.
 void paintBody(Canvas& c);
 void paintDress(Canvas& c, int n);
 void paintShoes(Canvas& c, int n);
@@ -48,14 +53,13 @@ void paintBracelets(Canvas& c, int n);
 void paintBag(Canvas& c, int n);
 void paintNecklace(Canvas& c, int n);
 void paintEarrings(Canvas& c, int n);
-// The dress-up hair n (1 to 10) around the face; `behind` paints the back part only.
+// The dress-up hair n (1 to 10) around the face: the make-up's hair piece n.
 void paintHair(Canvas& c, int n);
 // A bare head under the hair, for the hair thumbnails.
 void paintBareHead(Canvas& c);
 
-// The colour of hair n, dress n, and so on: one table so the thumbnail and the item on
+// The colour of dress n, shoes n and so on: one table so the thumbnail and the item on
 // the girl agree.
-Color hairColour(int n);
 Color itemColour(int n);
 // The screen row of dress n's hem.
 double dressHem(int n);

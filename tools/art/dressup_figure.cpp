@@ -2,9 +2,11 @@
 // body, the dresses, shoes, bracelets, bags, hair styles, necklaces and earrings. Each
 // numbered set differs by colour and by shape.
 #include <cmath>
+#include <functional>
 
 #include "tools/art/dressup_art.h"
 #include "tools/art/girl.h"
+#include "tools/art/makeup_art.h"
 #include "tools/art/shapes.h"
 
 namespace zrgen::art::dressup {
@@ -16,8 +18,6 @@ namespace {
 // Ten clear colours, so that neighbouring numbers never look alike.
 const Color kItemColours[] = {kPink, kSky,   kLilac,  kMint,    kYellow, kCoral, kPurple, kDeepBlue,
                               kRed,  kGreen, kOrange, kHotPink, kBlue,   kGold,  kLeaf};
-const Color kHairColours[] = {kHairBrown, kHairBlonde,   kHairAuburn, kHairDark, rgb(0xff8ec7),
-                              kHairBrown, rgb(0xb48cf0), kHairBlonde, kHairDark, kHairAuburn};
 
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w0, double w1) {
   const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
@@ -115,10 +115,6 @@ const DressShape kDresses[] = {
 
 double dressHem(int n) {
   return kDresses[n % 10].hemY;
-}
-
-Color hairColour(int n) {
-  return kHairColours[(n - 1 + 10) % 10];
 }
 
 Color itemColour(int n) {
@@ -266,91 +262,37 @@ void paintBag(Canvas& c, int n) {
   c.fillOutlined(kGold);
 }
 
-void paintNecklace(Canvas& c, int n) {
+// The make-up's pieces on the small face: its screen coordinates mapped to the figure's
+// (the face layer at 0.265 over the neck, the make-up layer's 0.8 squeeze undone, the
+// dress-up layer's 0.85 applied).
+void onSmallFace(Canvas& c, const std::function<void()>& paint) {
   cairo_t* cr = c.cr();
-  const Color colour = itemColour(n);
-  const double y = kShoulderY - 8;
-  cairo_move_to(cr, kNeckX - 24, y - 10);
-  cairo_curve_to(cr, kNeckX - 18, y + 12, kNeckX + 18, y + 12, kNeckX + 24, y - 10);
-  c.stroke(kOutline, 5, true);
-  c.stroke(kGold, 2.5);
-  const double py = y + 16;
-  switch (n % 5) {
-    case 0:
-      heart(cr, kNeckX, py, 16);
-      break;
-    case 1:
-      star(cr, kNeckX, py, 10, 4.5, 5);
-      break;
-    case 2:
-      drop(cr, kNeckX, py, 7);
-      break;
-    case 3:
-      circle(cr, kNeckX, py, 7);
-      break;
-    default:
-      paintFlower(c, kNeckX, py, 8, colour, kYellow);
-      return;
-  }
-  c.fillOutlined(colour);
+  cairo_save(cr);
+  cairo_translate(cr, kMakeupToFigureX, kMakeupToFigureY);
+  cairo_scale(cr, kMakeupToFigureSx, kMakeupToFigureSy);
+  paint();
+  cairo_restore(cr);
+}
+
+void paintNecklace(Canvas& c, int n) {
+  onSmallFace(c, [&] { makeup_art::paintNecklacePiece(c, n); });
 }
 
 void paintEarrings(Canvas& c, int n) {
-  cairo_t* cr = c.cr();
-  const Color colour = itemColour(n);
-  for (double side : {-1.0, 1.0}) {
-    const double x = kFaceX + side * 98 * kFaceS, y = kFaceY + 28 * kFaceS;
-    if (n % 2) {
-      circle(cr, x, y, 5);
-    } else {
-      drop(cr, x, y + 6, 4.5);
-    }
-    c.fillOutlined(colour);
-  }
+  onSmallFace(c, [&] { makeup_art::paintEarringsPiece(c, n); });
 }
 
 void paintBareHead(Canvas& c) {
-  cairo_t* cr = c.cr();
-  faceOutline(cr, kFaceX, kFaceY, kFaceS);
-  c.fillOutlined(verticalGradient(cr, lighten(kSkin, 0.35), kSkin));
+  onSmallFace(c, [&] {
+    cairo_t* cr = c.cr();
+    faceOutline(cr, makeup_art::kFaceCx, makeup_art::kFaceCy, makeup_art::kFaceS);
+    c.fillOutlined(verticalGradient(cr, lighten(kSkin, 0.35), kSkin));
+  });
 }
 
-// Ten styles from the girl's hair shapes, each with its own colour: the back part shows
-// round the face and the fringe over the forehead; the face itself is left open (the
-// small face is under this picture).
+// The dress-up hair n is the make-up's hair piece n, so the two activities show one hair.
 void paintHair(Canvas& c, int n) {
-  cairo_t* cr = c.cr();
-  GirlLook look;
-  look.hair = hairColour(n);
-  const HairStyle styles[] = {HairStyle::LongWavy, HairStyle::Ponytail, HairStyle::Bob};
-  look.style = styles[(n - 1) % 3];
-  cairo_save(cr);
-  // Everything but the face: a big rectangle with the face outline cut out of it.
-  cairo_rectangle(cr, kFaceX - 400, kFaceY - 400, 800, 900);
-  faceOutline(cr, kFaceX, kFaceY, kFaceS * 1.01);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_clip(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  paintHairBack(c, kFaceX, kFaceY, kFaceS, look);
-  if (n >= 4 && n <= 6) {
-    // Pigtails or buns at the sides.
-    for (double side : {-1.0, 1.0}) {
-      const double x = kFaceX + side * 118 * kFaceS, y = kFaceY + (n == 5 ? -70 : 40) * kFaceS;
-      circle(cr, x, y, (n == 5 ? 30 : 24) * kFaceS * 1.4);
-      c.fillShaded(look.hair, 0.2, 0.1);
-    }
-  }
-  cairo_restore(cr);
-  paintHairFront(c, kFaceX, kFaceY, kFaceS, look);
-  // A clip or band of the item colours.
-  if (n >= 7) {
-    const double x = kFaceX + 52 * kFaceS, y = kFaceY - 92 * kFaceS;
-    paintFlower(c, x, y, 12, itemColour(n + 1), kYellow);
-  } else if (n % 2 == 0) {
-    const double x = kFaceX - 60 * kFaceS, y = kFaceY - 88 * kFaceS;
-    circle(cr, x, y, 7);
-    c.fillOutlined(itemColour(n + 2));
-  }
+  onSmallFace(c, [&] { makeup_art::paintHairPiece(c, n); });
 }
 
 }  // namespace zrgen::art::dressup

@@ -59,4 +59,10 @@ Color lashColour(int bottle);
 Color jewelColour(int n);
 Color hairColour(int n);
 
+// The hair piece n (0: the default hair), necklace n and earrings n, in screen
+// coordinates: the dress-up draws the same pieces for its own pictures.
+void paintHairPiece(Canvas& c, int n);
+void paintNecklacePiece(Canvas& c, int n);
+void paintEarringsPiece(Canvas& c, int n);
+
 }  // namespace zrgen::art::makeup_art

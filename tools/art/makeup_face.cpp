@@ -601,4 +601,17 @@ std::vector<PictureRecipe> recipes() {
 const bool registered = registerPictures("makeup_face", recipes());
 
 }  // namespace
+
+namespace makeup_art {
+// The make-up's own painters, for the dress-up's pictures of the same pieces.
+void paintHairPiece(Canvas& c, int n) {
+  paintHair(c, n);
+}
+void paintNecklacePiece(Canvas& c, int n) {
+  paintNecklace(c, n);
+}
+void paintEarringsPiece(Canvas& c, int n) {
+  paintEarrings(c, n);
+}
+}  // namespace makeup_art
 }  // namespace zrgen::art
