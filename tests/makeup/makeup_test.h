@@ -21,8 +21,10 @@
 
 class MakeUpTest : public GameTest {
  protected:
-  // Opens the make-up and waits until touches and the back key are on (2 s).
+  // Opens the make-up as the chooser does (whichLevel 3) and waits until touches and the
+  // back key are on (2 s).
   Phase2_MakeUpView* open() {
+    whichLevel = 3;
     engine().runScene(Phase2_MakeUpView::scene());
     engine().advanceFrames(1);
     view_ = screen<Phase2_MakeUpView>();

@@ -1,6 +1,7 @@
 // Painting by reveal: the stamp erases the cover along the finger's path, markers count
 // how much of the region it has passed over, and each region completes at its threshold.
 #include "engine/core/layer.h"
+#include "engine/particles/particle_system.h"
 #include "tests/makeup/makeup_test.h"
 
 namespace {
@@ -57,6 +58,109 @@ TEST_F(Painting, AStrokeAcrossTheLipsClearsTheCoverUnderTheStamps) {
   EXPECT_EQ(face().lips->getPictureName(), "Phase2_CHAR_Lips_OnChar_3.png");
   EXPECT_GT(st().lipstickCount, 0);
   EXPECT_LT(st().lipstickCount, makeup::kLipsDone);
+}
+
+}  // namespace
+
+namespace {
+
+int markersAway(const MakeUpPaintNodes& paint, int first, int count, zr::Vec2 away) {
+  int n = 0;
+  for (int k = first; k < first + count; ++k)
+    if (paint.markers[k]->getPosition() == away) ++n;
+  return n;
+}
+
+TEST_F(Painting, TheLipsCompleteAt42MarkersAndASecondShadeNeedsAll43) {
+  goToTool(4);
+  paintWith(item(4, 0), lipsStroke());
+  EXPECT_EQ(st().lipstickCount, -1);
+  // The stroke passed over every point, but the count stopped at 42: one marker stays.
+  EXPECT_EQ(markersAway(paint(), 0, makeup::kLipsMarkers, makeup::kLipsMarkerAway), 42);
+  EXPECT_EQ(zr::alphaOf(coverAt(paint().lipsCover, {387, 488})), 0u);
+  EXPECT_EQ(view()->heldTool(), MakeUpTool::None);
+  EXPECT_TRUE(st().toolUsed[kUsedLipstick]);
+  EXPECT_EQ(paint().leftParticles->getPosition(), zr::Vec2(391, 483));
+  EXPECT_GE(heard("particleSound.mp3"), 1);
+
+  // A second shade counts up from -1: all 43 markers go before it completes.
+  paintWith(item(4, 1), lipsStroke());
+  EXPECT_EQ(lipstickNoSet, 2);
+  EXPECT_EQ(st().lipstickCount, -1);
+  EXPECT_EQ(markersAway(paint(), 0, makeup::kLipsMarkers, makeup::kLipsMarkerAway), 43);
+}
+
+TEST_F(Painting, LiftingKeepsTheCountAndTheNextDragGoesOn) {
+  goToTool(4);
+  const auto stroke = lipsStroke();
+  const std::vector<zr::Vec2> firstHalf(stroke.begin(), stroke.begin() + 20);
+  const std::vector<zr::Vec2> rest(stroke.begin() + 18, stroke.end());
+  paintWith(item(4, 4), firstHalf);
+  EXPECT_EQ(view()->heldTool(), MakeUpTool::None);
+  const int counted = st().lipstickCount;
+  EXPECT_GT(counted, 0);
+  EXPECT_LT(counted, makeup::kLipsDone);
+  // Put back on the panel, its shadow showing again.
+  engine().advance(0.4);
+  EXPECT_EQ(item(4, 4)->getPosition(), st().savedToolPosition);
+  EXPECT_TRUE(panel().lipstickShadow[4]->isVisible());
+  // The same shade again: the markers already counted stay away, the count goes on.
+  engine().touchDown(engine().centreOf(item(4, 4)));
+  engine().advanceFrames(1);
+  EXPECT_EQ(st().lipstickCount, counted);
+  engine().touchUp(engine().centreOf(item(4, 4)));
+  engine().advance(0.4);
+  paintWith(item(4, 4), rest);
+  EXPECT_EQ(st().lipstickCount, -1);
+}
+
+TEST_F(Painting, TheLeftCheekAloneDoesNotCompleteTheBlush) {
+  goToTool(5);
+  paintWith(item(5, 2), cheekStroke(true));
+  EXPECT_EQ(st().leftBlushCount, -1);
+  EXPECT_TRUE(st().leftCheekDone);
+  EXPECT_GE(st().rightBlushCount, 0);
+  EXPECT_EQ(paint().leftParticles->getPosition(), zr::Vec2(295, 531));
+  EXPECT_EQ(heard("LOVELY BLUSHER .mp3"), 0);
+  EXPECT_EQ(zr::alphaOf(coverAt(paint().blushCover, {487, 527})), 255u);  // right cheek
+  EXPECT_TRUE(isSaveBlush);
+
+  paintWith(item(5, 2), cheekStroke(false));
+  EXPECT_EQ(heard("LOVELY BLUSHER .mp3"), 1);
+  EXPECT_EQ(st().leftBlushCount, 0);
+  EXPECT_EQ(st().rightBlushCount, 0);
+  EXPECT_FALSE(st().leftCheekDone);
+  EXPECT_EQ(zr::alphaOf(coverAt(paint().blushCover, {487, 527})), 0u);
+  EXPECT_EQ(face().blush->getPictureName(), "Phase2_CHAR_BLUSH_SET1_OnChar_3.png");
+  EXPECT_TRUE(st().toolUsed[kUsedBlush]);
+}
+
+TEST_F(Painting, TheSecondBlushBoxStampsAtFullSizeAndBackToHalf) {
+  goToTool(6);
+  engine().touchDown(engine().centreOf(item(6, 0)));
+  engine().advanceFrames(1);
+  EXPECT_FLOAT_EQ(paint().stamp->getScaleX(), 1.0f);
+  engine().touchUp(engine().centreOf(item(6, 0)));
+  engine().advance(0.4);
+  EXPECT_FLOAT_EQ(paint().stamp->getScaleX(), 0.5f);
+  EXPECT_EQ(blushSet2No, 1);
+  EXPECT_EQ(face().blush->getPictureName(), "Phase2_CHAR_BLUSH_SET2_OnChar_1.png");
+}
+
+TEST_F(Painting, BothEyelidsCompleteTheEyeShadowWithoutAVoiceLine) {
+  goToTool(3);
+  engine().advance(2.0);  // past the start line's guard, so the first shade's line plays
+  paintWith(item(3, 4), lidsStroke());
+  EXPECT_EQ(eyeShadowNoSet, 5);
+  EXPECT_EQ(heard("LOVELY SHADE .mp3"), 1);
+  EXPECT_EQ(st().leftEyeCount, 0);
+  EXPECT_EQ(st().rightEyeCount, 0);
+  EXPECT_EQ(markersAway(paint(), 0, 147, makeup::kMarkerAway), 147);
+  EXPECT_EQ(zr::alphaOf(coverAt(paint().shadowCover, {296, 680})), 0u);
+  EXPECT_EQ(paint().rightParticles->getPosition(), zr::Vec2(478, 628));
+  EXPECT_TRUE(st().toolUsed[kUsedShadow]);
+  EXPECT_TRUE(isSaveEyeShadow);
+  EXPECT_EQ(view()->heldTool(), MakeUpTool::None);
 }
 
 }  // namespace

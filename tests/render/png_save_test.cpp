@@ -14,6 +14,7 @@
 #include "engine/base/png.h"
 #include "engine/render/screenshot.h"
 #include "test_pictures.h"
+#include "tests/support/file_size_limit.h"
 
 namespace zr {
 namespace {
@@ -171,27 +172,6 @@ class LogCapture {
  private:
   int handle_;
   std::vector<std::string> lines_;
-};
-
-// Writes fail with "File too large" past `bytes` while this lives (works even for
-// root, for whom a read-only folder is no obstacle).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old_;
-    lim.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-
- private:
-  rlimit old_;
-  void (*oldSignal_)(int);
 };
 
 TEST(SavePicture, FailedWriteKeepsThePreviousFileAndSaysWhy) {

@@ -393,15 +393,19 @@ void paintShadow(Canvas& c, int n) {
   cairo_clip(cr);
   for (int side = 0; side < 2; ++side) {
     const double x = kEyeX[side];
-    ellipse(cr, x, kEyeY - 8, kEyeRx + 30, kEyeRy + 26);
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(x, kEyeY - 4, kEyeRx * 0.8, x, kEyeY - 8, kEyeRx + 32);
+    // An elliptical glow that fades to nothing at its rim, inside the band.
+    cairo_save(cr);
+    cairo_translate(cr, x, kEyeY - 16);
+    cairo_scale(cr, kEyeRx + 30, kEyeRy + 12);
+    circle(cr, 0, 0, 1);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0.1, 0.5, 0, 0, 1);
     addStop(p, 0, withAlpha(colour, 0.85));
-    addStop(p, 0.55, withAlpha(colour, 0.6));
+    addStop(p, 0.5, withAlpha(colour, 0.55));
     addStop(p, 1, withAlpha(colour, 0));
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+    cairo_restore(cr);
     if (n % 2 == 0) {
       Scatter sc(static_cast<uint32_t>(40 + n * 2 + side));
       for (int k = 0; k < 9; ++k) {
@@ -461,7 +465,8 @@ void gem(Canvas& c, double x, double y, double r, int n) {
 
 void paintNecklace(Canvas& c, int n) {
   cairo_t* cr = c.cr();
-  const double top = 640, low = rowOf(ml::kNecklace.y) + 8;
+  // Round the base of the neck, above the panel's strip (which hides the chest).
+  const double top = 604, low = 636;
   const Color chain = n % 2 ? kGold : kSilver;
   cairo_move_to(cr, kFaceCx - 46, top);
   cairo_curve_to(cr, kFaceCx - 40, low, kFaceCx + 40, low, kFaceCx + 46, top);
@@ -479,7 +484,7 @@ void paintNecklace(Canvas& c, int n) {
     }
     c.fillOutlined(lighten(jewelColour(n), 0.2));
   }
-  gem(c, kFaceCx, low + 14, 13, n);
+  gem(c, kFaceCx, low + 10, 12, n);
 }
 
 void paintEarrings(Canvas& c, int n) {
