@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng lame
   xvfb xauth
+  desktop-file-utils
 )
 
 missing=()

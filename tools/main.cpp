@@ -5,12 +5,14 @@
 //   zarimo_assetgen --source <repo>/assets --list          (print the manifest, make nothing)
 //   zarimo_assetgen --out DIR --sheet FILE [--zoom F] [NAME...] (contact sheet of pictures)
 //   zarimo_assetgen --out DIR --preview title|chooser FILE  (a screen laid out from DIR)
+//   zarimo_assetgen --icons DIR      (the desktop icon: DIR/hicolor/NxN/apps/zarimo.png)
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/core/app_icons.h"
 #include "tools/core/generate.h"
 #include "tools/core/preview.h"
 
@@ -19,7 +21,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: zarimo_assetgen --source DIR --out DIR [--stamp FILE] [--jobs N] "
-               "[--only KINDS] | --list | --sheet FILE [NAME...] | --preview SCREEN FILE\n");
+               "[--only KINDS] | --list | --sheet FILE [NAME...] | --preview SCREEN FILE | "
+               "--icons DIR\n");
   return 2;
 }
 
@@ -36,7 +39,7 @@ std::set<std::string> splitKinds(const std::string& list) {
 int main(int argc, char** argv) {
   zrgen::Options o;
   bool list = false;
-  std::string sheet, previewScreen, previewFile;
+  std::string sheet, previewScreen, previewFile, iconDir;
   double zoom = 0;
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
       o.jobs = std::atoi(value().c_str());
     else if (a == "--only")
       o.kinds = splitKinds(value());
+    else if (a == "--icons")
+      iconDir = value();
     else if (a == "--list")
       list = true;
     else if (a == "--sheet")
@@ -65,6 +70,12 @@ int main(int argc, char** argv) {
       names.push_back(a);
     else
       return usage();
+  }
+  if (!iconDir.empty()) {
+    std::string error;
+    if (zrgen::writeAppIcons(iconDir, &error)) return 0;
+    std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+    return 1;
   }
   if (!sheet.empty())
     return o.outDir.empty() ? usage() : zrgen::contactSheet(o.outDir, names, sheet, zoom);
