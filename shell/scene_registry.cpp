@@ -36,6 +36,13 @@ zr::Scene* buildScene(SceneId id) {
   return scene;
 }
 
+std::vector<SceneId> registeredScenes() {
+  std::vector<SceneId> out;
+  for (int i = 0; i < kSceneCount; ++i)
+    if (builders()[i]) out.push_back(static_cast<SceneId>(i));
+  return out;
+}
+
 std::optional<SceneId> activitySceneFor(int level) {
   static constexpr SceneId kActivities[] = {SceneId::SpaView, SceneId::HairSalon,
                                             SceneId::Phase2_MakeUpView, SceneId::Dressup_View,

@@ -4,6 +4,7 @@
 // activity classes; the application entry point (app/) registers every builder before
 // the first scene runs.
 #include <optional>
+#include <vector>
 
 namespace zr {
 class Scene;
@@ -24,6 +25,8 @@ using SceneBuilder = zr::Scene* (*)();
 void registerSceneBuilder(SceneId id, SceneBuilder builder);
 // A new scene of that screen, or null (logged) when none is registered or it failed.
 zr::Scene* buildScene(SceneId id);
+// Every screen that has a builder, in the order of SceneId.
+std::vector<SceneId> registeredScenes();
 // The activity of `whichLevel` 1 (spa) to 5 (photo shoot); none for other values.
 std::optional<SceneId> activitySceneFor(int level);
 // The screen's name for logs ("SpaView").

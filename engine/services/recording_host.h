@@ -23,6 +23,7 @@ class RecordingHost : public HostServices {
   void titleBackKey() override { record("titleBackKey"); }
 
   const std::vector<HostCall>& calls() const { return calls_; }
+  void clearCalls() { calls_.clear(); }
   int count(const std::string& name) const;
 
  private:

@@ -28,6 +28,11 @@ std::vector<HttpRequest> RecordingHttp::requests() const {
   return requests_;
 }
 
+void RecordingHttp::clearRequests() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  requests_.clear();
+}
+
 void RecordingHttp::respondWith(long statusCode, std::string body) {
   std::lock_guard<std::mutex> lock(mutex_);
   reply_ = HttpResponse();

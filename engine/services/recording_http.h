@@ -15,6 +15,7 @@ class RecordingHttp : public HttpClient {
   void send(HttpRequest request, HttpCallback onComplete) override;
 
   std::vector<HttpRequest> requests() const;
+  void clearRequests();
   // Later requests get this status and body (succeeded).
   void respondWith(long statusCode, std::string body);
   // Later requests fail with this text.

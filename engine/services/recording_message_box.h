@@ -21,6 +21,7 @@ class RecordingMessageBox : public MessageBoxService {
     shown_.push_back({title, text, std::this_thread::get_id()});
   }
   const std::vector<ShownMessageBox>& shown() const { return shown_; }
+  void clearShown() { shown_.clear(); }
 
  private:
   std::vector<ShownMessageBox> shown_;

@@ -42,6 +42,7 @@ EffectId AudioBase::playEffect(const std::string& file, bool loop) {
   // 32 bits of ids last more than two years of an effect every frame at 60 fps.
   EffectId id = ++lastId_;
   files_[id] = file;
+  if (id > kKeptFiles) files_.erase(id - kKeptFiles);
   doPlayEffect(id, file, loop);
   notify({AudioEvent::Kind::PlayEffect, file, id, loop});
   return id;
@@ -50,7 +51,7 @@ EffectId AudioBase::playEffect(const std::string& file, bool loop) {
 void AudioBase::stopEffect(EffectId id) {
   auto it = files_.find(id);
   // 0 or an id never handed out reaches no backend, but the call is still reported.
-  if (it != files_.end()) doStopEffect(id);
+  if (id != 0 && id <= lastId_) doStopEffect(id);
   notify({AudioEvent::Kind::StopEffect, it == files_.end() ? std::string() : it->second, id});
 }
 

@@ -54,8 +54,11 @@ class AudioBase : public AudioEngine {
   void setEffectsVolume(float volume) final;
   float effectsVolume() const final { return effectsVolume_; }
 
-  // The file an id played; empty for 0 and for ids never handed out.
+  // The file an id played; empty for 0, for ids never handed out and for ids older than
+  // the newest kKeptFiles (a child can play for hours: the names of every effect ever
+  // started would pile up).
   std::string fileOf(EffectId id) const;
+  static constexpr EffectId kKeptFiles = 4096;
   void setObserver(AudioObserver observer) { observer_ = std::move(observer); }
 
  protected:
@@ -79,8 +82,7 @@ class AudioBase : public AudioEngine {
   void notify(const AudioEvent& event);
 
   EffectId lastId_ = 0;
-  // Every id handed out, so that a stop can name its file. A session plays a few
-  // thousand effects at most, so this stays small.
+  // The newest kKeptFiles ids handed out, so that a stop can name its file.
   std::unordered_map<EffectId, std::string> files_;
   float musicVolume_ = 1;
   float effectsVolume_ = 1;

@@ -275,4 +275,15 @@ void Harness::clearLog() {
   log_.clear();
 }
 
+void Harness::forgetHistory() {
+  clearLog();
+  audio_.clearCalls();
+  host_.clearCalls();
+  http_.clearRequests();
+  messageBox_.clearShown();
+  observer_.files.clear();
+  observer_.scenes.clear();
+  missing_.clear();
+}
+
 }  // namespace zr

@@ -116,6 +116,9 @@ class Harness {
   bool logContains(const std::string& text) const { return logCount(text) > 0; }
   int logCount(const std::string& text) const;
   void clearLog();
+  // Forgets everything recorded so far (log, sounds, host calls, requests, message
+  // boxes, files written, scenes started), for runs long enough that it would pile up.
+  void forgetHistory();
   const std::vector<std::string>& missingPictures() const { return missing_; }
   // Full paths, in order.
   const std::vector<std::string>& filesWritten() const { return observer_.files; }

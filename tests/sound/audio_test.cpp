@@ -78,6 +78,36 @@ TEST_P(AnyBackend, ObserverSeesEveryCallWithTheFileBehindAnId) {
   EXPECT_EQ(seen[5].volume, 1.0f);
 }
 
+TEST_P(AnyBackend, KeepsTheNamesOfTheNewestEffectsOnly) {
+  auto audio = GetParam()();
+  std::vector<AudioEvent> seen;
+  audio->setObserver([&](const AudioEvent& e) { seen.push_back(e); });
+  const EffectId first = audio->playEffect("first.mp3", true);
+  EffectId last = first;
+  for (EffectId i = 0; i < 3 * AudioBase::kKeptFiles; ++i) last = audio->playEffect("tap.mp3");
+  const EffectId oldestKept = last - AudioBase::kKeptFiles + 1;
+  EXPECT_EQ(audio->fileOf(first), "");
+  EXPECT_EQ(audio->fileOf(oldestKept - 1), "");
+  EXPECT_EQ(audio->fileOf(oldestKept), "tap.mp3");
+  EXPECT_EQ(audio->fileOf(last), "tap.mp3");
+  seen.clear();
+  audio->stopEffect(first);  // an old id is still stopped, just not named
+  audio->stopEffect(last);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].id, first);
+  EXPECT_EQ(seen[0].file, "");
+  EXPECT_EQ(seen[1].file, "tap.mp3");
+}
+
+TEST(RecordingAudio, AnOldLoopIsStoppedThoughItsNameIsForgotten) {
+  RecordingAudio audio;
+  const EffectId loop = audio.playEffect("steam.mp3", true);
+  for (EffectId i = 0; i < AudioBase::kKeptFiles + 10; ++i) audio.stopEffect(audio.playEffect("tap.mp3"));
+  ASSERT_EQ(audio.playingEffects(), std::vector<EffectId>{loop});
+  audio.stopEffect(loop);
+  EXPECT_TRUE(audio.playingEffects().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AnyBackend,
                          testing::Values(Factory([] { return std::make_unique<SilentAudio>(); }),
                                          Factory([] {
