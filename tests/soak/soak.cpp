@@ -67,13 +67,13 @@ class Watchdog {
           std::unique_lock<std::mutex> lock(mutex_);
           uint64_t seen = frames.load();
           while (!stop_) {
-            if (wake_.wait_for(lock, std::chrono::seconds(kWatchdogSeconds), [this] {
-                  return stop_;
-                }))
+            if (wake_.wait_for(lock, std::chrono::seconds(kWatchdogSeconds),
+                               [this] { return stop_; }))
               break;
             uint64_t now = frames.load();
             if (now == seen) {
-              std::fprintf(stderr, "soak: no frame finished in %d s at frame %llu: a hang (seed %u)\n",
+              std::fprintf(stderr,
+                           "soak: no frame finished in %d s at frame %llu: a hang (seed %u)\n",
                            kWatchdogSeconds, static_cast<unsigned long long>(now), seed);
               std::abort();
             }
@@ -133,9 +133,7 @@ class Player {
       noteScenes();
     }
   }
-  void waitSeconds(double lo, double hi) {
-    frames(static_cast<int>(uniform(lo, hi) * 60) + 1);
-  }
+  void waitSeconds(double lo, double hi) { frames(static_cast<int>(uniform(lo, hi) * 60) + 1); }
 
   // --- Random picks -------------------------------------------------------------------
   double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(random_); }
@@ -159,7 +157,8 @@ class Player {
   // Fingers down together, moved together for a while, then lifted (or, now and then,
   // cancelled as the system does when a call comes in).
   void fingers(std::vector<zr::Vec2> at, int moves, float reach, int firstId) {
-    for (size_t i = 0; i < at.size(); ++i) queue(zr::TouchPhase::Began, firstId + static_cast<int>(i), at[i]);
+    for (size_t i = 0; i < at.size(); ++i)
+      queue(zr::TouchPhase::Began, firstId + static_cast<int>(i), at[i]);
     frames(1);
     for (int m = 0; m < moves; ++m) {
       for (size_t i = 0; i < at.size(); ++i) {
@@ -190,7 +189,9 @@ class Player {
     return out;
   }
   zr::Node* pick(const std::vector<zr::Node*>& nodes) {
-    return nodes.empty() ? nullptr : nodes[static_cast<size_t>(between(0, static_cast<int>(nodes.size()) - 1))];
+    return nodes.empty()
+               ? nullptr
+               : nodes[static_cast<size_t>(between(0, static_cast<int>(nodes.size()) - 1))];
   }
 
   void gesture() {
@@ -289,7 +290,8 @@ void judge(Report& report) {
     report.failures.push_back("scenes never visited:" + names);
   }
   if (!report.errorLines.empty())
-    report.failures.push_back(std::to_string(report.errorLines.size()) + "+ error lines in the log");
+    report.failures.push_back(std::to_string(report.errorLines.size()) +
+                              "+ error lines in the log");
   const auto& heap = report.heapAfterPass;
   if (heap.size() < 3) {
     report.failures.push_back("fewer than three passes through the scenes (" +
@@ -338,11 +340,10 @@ std::string describe(const Options& options, const Report& report) {
   out << "\npeak RSS: " << report.peakRssKb / 1024 << " MiB\n";
   for (const auto& line : report.errorLines) out << "error line: " << line << "\n";
   for (const auto& f : report.failures) out << "FAILED: " << f << "\n";
-  out << (report.failures.empty() ? "soak: passed" : "soak: FAILED") << "; replay with: soak --seed "
-      << options.seed << " --minutes " << options.minutes << " --draw-every " << options.drawEvery
-      << "\n";
+  out << (report.failures.empty() ? "soak: passed" : "soak: FAILED")
+      << "; replay with: soak --seed " << options.seed << " --minutes " << options.minutes
+      << " --draw-every " << options.drawEvery << "\n";
   return out.str();
 }
 
 }  // namespace soak
-

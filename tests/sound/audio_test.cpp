@@ -102,7 +102,8 @@ TEST_P(AnyBackend, KeepsTheNamesOfTheNewestEffectsOnly) {
 TEST(RecordingAudio, AnOldLoopIsStoppedThoughItsNameIsForgotten) {
   RecordingAudio audio;
   const EffectId loop = audio.playEffect("steam.mp3", true);
-  for (EffectId i = 0; i < AudioBase::kKeptFiles + 10; ++i) audio.stopEffect(audio.playEffect("tap.mp3"));
+  for (EffectId i = 0; i < AudioBase::kKeptFiles + 10; ++i)
+    audio.stopEffect(audio.playEffect("tap.mp3"));
   ASSERT_EQ(audio.playingEffects(), std::vector<EffectId>{loop});
   audio.stopEffect(loop);
   EXPECT_TRUE(audio.playingEffects().empty());
