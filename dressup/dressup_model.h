@@ -42,6 +42,9 @@ struct DressupModel {
   zr::Layer* body = nullptr;
   std::array<Slot, wardrobe::kCategoryCount> slots{};
   int picked = 0;  // categories picked at least once
+  // The category of the last item worn: the item lands there half a second later, even
+  // when another tab was opened meanwhile.
+  int wearing = 0;
   bool itemsEnabled = false;
   bool appreciationBusy = false;
   bool dressVoicePlayed = false;

@@ -109,6 +109,7 @@ void wear(DressupModel& m, int c, int n) {
   *chosenValue(c) = n;
   if (int* makeup = makeupValue(c)) *makeup = n;
   s.removes = true;
+  m.wearing = c;
   fly(m, s.copy, numbered(category(c).copyFormat, n), s.worn, c == kHair || c == kDress);
   if (c == kNecklace) fly(m, s.copy2, numbered("Dressop_Use_Earing%d.png", n), s.worn2, false);
   m.scene->scheduleOnce(&Dressup_View::changeAllObjects, 0.5f);
@@ -248,7 +249,8 @@ void playCompliment(const DressupModel& m) {
 }
 
 void putPickedItemOn(DressupModel& m) {
-  const int c = m.controls.current();
+  const int c = m.wearing;
+  if (c == 0) return;
   DressupModel::Slot& s = m.slot(c);
   const int n = s.lastTapped;
   switch (c) {

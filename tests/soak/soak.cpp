@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "engine/core/menu_item.h"
 #include "engine/core/sprite.h"
+#include "engine/core/texture_cache.h"
 #include "engine/testing/harness.h"
 #include "shell/analytics_settings.h"
 #include "shell/game_state.h"
@@ -246,6 +247,10 @@ class Player {
     for (int id = 0; id < 8; ++id) queue(zr::TouchPhase::Cancelled, id, {0, 0});
     h_.runScene(buildScene(SceneId::MainScreen));
     frames(180);
+    // Some activities empty the texture cache and some do not: empty it here too, so
+    // that every pass is measured with only the title screen's pictures held.
+    h_.director().getTextureCache()->removeAllTextures();
+    frames(1);
     checkLog();
     noteScenes();
     h_.forgetHistory();

@@ -36,8 +36,8 @@ struct Report {
   std::vector<std::string> failures;
 };
 
-// The heap may grow this much from the second pass to the last (the texture cache
-// fills in the first passes; the audio keeps the names of its newest effects).
+// The heap may grow this much from the first two passes to the last (the audio keeps
+// the names of its newest effects; allocators keep a little).
 inline constexpr size_t kHeapGrowthAllowed = 256 * 1024;
 
 Report run(const Options& options);
