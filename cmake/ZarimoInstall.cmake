@@ -31,5 +31,4 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libcurl4 (>= 7.68.0), libgcc-s1 (>= 3.0), libpixman-1-0 (>= 0.30.0), libpng16-16 (>= 1.6.2-1), libpugixml1v5 (>= 1.6), libsdl2-2.0-0 (>= 2.0.12), libsdl2-mixer-2.0-0 (>= 2.6.0), libstdc++6 (>= 12)")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://localhost/zarimo")
 include(CPack)

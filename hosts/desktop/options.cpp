@@ -88,8 +88,12 @@ screenshot must come before --quit-after; the record, trace, screenshot and repl
 files must be different files.
 
 Folders:
-  data folder           settings.store (the game's settings, kept atomically),
-                        Image_Save.png, shared/ (the share button's pictures)
+  data folder           settings.store (the game's settings, among them the music
+                        and voice switches, replaced atomically), Image_Save.png,
+                        shared/ (the share button's pictures)
+  asset folder          pictures, sounds, particle files and manifest.txt; one that
+                        is missing, empty or without the manifest is named in one
+                        warning and the game runs with placeholders and no sound
   pictures folder       gallery photos go to $XDG_PICTURES_DIR/Zarimo, else
                         ~/Pictures/Zarimo, as "Zarimo photo N.png"
 

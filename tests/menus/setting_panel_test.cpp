@@ -9,11 +9,13 @@
 #include "dressup/dressup_view.h"
 #include "engine/core/menu.h"
 #include "engine/core/menu_item.h"
+#include "engine/services/file_store.h"
 #include "hair/hair_salon.h"
 #include "makeup/phase2_makeup_view.h"
 #include "menus/activity_chooser.h"
 #include "menus/makeup_save_plan.h"
 #include "photo/camera_view.h"
+#include "shell/sound_switches.h"
 #include "spa/spa_view.h"
 #include "tests/shell/game_test.h"
 
@@ -179,6 +181,22 @@ TEST_F(SettingPanelTest, MusicAndVoiceSwitchesShowTheirState) {
   };
   EXPECT_EQ(picture(fresh->button(SettingPanel::kMusic)), "Setting_3_2.png");
   EXPECT_EQ(picture(fresh->button(SettingPanel::kVoice)), "Setting_4_2.png");
+}
+
+// Each switch tap keeps both switches in the store's file, for the next start.
+TEST_F(SettingPanelTest, SwitchTapsAreKeptInTheStore) {
+  SettingPanel* p = enter<HairSalon>(2);
+  tapButton(p, SettingPanel::kMain);
+  engine().advance(2.1);
+  tapButton(p, SettingPanel::kMusic);
+  zr::FileStore afterMusic(engine().store().path());
+  EXPECT_EQ(afterMusic.getInt(kMusicSwitchKey, -1), 0);
+  EXPECT_EQ(afterMusic.getInt(kVoiceSwitchKey, -1), 1);
+  tapButton(p, SettingPanel::kVoice);
+  tapButton(p, SettingPanel::kMusic);
+  zr::FileStore afterAll(engine().store().path());
+  EXPECT_EQ(afterAll.getInt(kMusicSwitchKey, -1), 1);
+  EXPECT_EQ(afterAll.getInt(kVoiceSwitchKey, -1), 0);
 }
 
 TEST_F(SettingPanelTest, LeavingTheMakeUpSavesOnlyPaintedChosenLayers) {

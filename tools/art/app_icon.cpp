@@ -14,13 +14,7 @@ void drawAppIcon(Canvas& c) {
   roundedRect(cr, 8, 8, u - 16, u - 16, 48);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 8, 0, u - 8);
-  addStop(sky, 0, rgb(0x6fc0f5));
-  addStop(sky, 0.7, rgb(0xbfe6ff));
-  addStop(sky, 1, rgb(0xfff0f6));
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  fillTitleSky(cr, 8, u - 8);
   paintSoftGlow(c, 206, 56, 44, withAlpha(kYellow, 0.55));
   circle(cr, 206, 56, 22);
   c.fillShaded(kYellow, 0.5, 0.0);

@@ -11,6 +11,16 @@ double Scatter::unit() {
   return (s_ >> 8) / 16777216.0;
 }
 
+void fillTitleSky(cairo_t* cr, double top, double bottom) {
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, top, 0, bottom);
+  addStop(sky, 0, rgb(0x6fc0f5));
+  addStop(sky, 0.7, rgb(0xbfe6ff));
+  addStop(sky, 1, rgb(0xfff0f6));
+  cairo_set_source(cr, sky);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sky);
+}
+
 void circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);

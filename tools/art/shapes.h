@@ -45,6 +45,10 @@ void leaf(cairo_t* cr, double x, double y, double length, double width, double a
 void hill(cairo_t* cr, double x0, double x1, double baseY, double topY, double bumps, double phase,
           double bottomY);
 
+// Fills the current path (consumed) with the title screen's sky: blue at `top`, pale
+// at 70 %, pink-white at `bottom` (picture rows).
+void fillTitleSky(cairo_t* cr, double top, double bottom);
+
 // Painters.
 void paintCloud(Canvas& c, double cx, double cy, double w, double h, uint32_t seed);
 void paintFlower(Canvas& c, double cx, double cy, double r, const Color& petals,

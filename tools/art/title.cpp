@@ -21,13 +21,7 @@ constexpr double row(double designY) {
 void drawSky(Canvas& c) {
   cairo_t* cr = c.cr();
   cairo_rectangle(cr, 0, 0, c.width(), c.height());
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, row(380));
-  addStop(sky, 0, rgb(0x6fc0f5));
-  addStop(sky, 0.7, rgb(0xbfe6ff));
-  addStop(sky, 1, rgb(0xfff0f6));
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  fillTitleSky(cr, 0, row(380));
   paintSoftGlow(c, 680, 330, 120, withAlpha(kYellow, 0.55));
   circle(cr, 680, 330, 44);
   c.fillShaded(kYellow, 0.5, 0.0);
