@@ -20,19 +20,16 @@ void storeAdFlag(bool available) {
 
 }  // namespace
 
-extern "C" {
-
-void Java_com_tessalink_orvenx_jni_AndroidJNI_saveShareCallback(void*, void*) {
+void onShareDone() {
   zr::log("Sharing Done");
 }
 
-void Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(void*, void*) {
+void onAdAvailable() {
   zr::showMessageBox("AdColony ad Available", "AdColony ad Available");
   storeAdFlag(true);
 }
 
-void Java_com_tessalink_orvenx_jni_AndroidJNI_AdColonyVideoShown(void*, void*) {
+void onAdVideoShown() {
   zr::showMessageBox("AdColony Video Compelte", "AdColony Video Compelte");
   storeAdFlag(false);
-}
 }

@@ -25,7 +25,6 @@
 #include "hosts/desktop/asset_folder.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/run_files.h"
-#include "hosts/desktop/trace.h"
 #include "hosts/desktop/window.h"
 
 namespace desktop {
@@ -36,24 +35,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Forwards file writes and scene starts to the trace.
-class TraceObserver : public zr::EngineObserver {
- public:
-  TraceObserver(TraceWriter& trace, std::string writableDir)
-      : trace_(trace), writableDir_(std::move(writableDir)) {}
-  void onSceneStarted(const std::string& name) override { trace_.write("scene " + name); }
-  // Only what the game writes into its writable directory; screenshots go elsewhere.
-  void onFileWritten(const std::string& path) override {
-    if (path.rfind(writableDir_ + "/", 0) == 0)
-      trace_.write("write " + path.substr(writableDir_.size() + 1));
-  }
-
- private:
-  TraceWriter& trace_;
-  std::string writableDir_;
-};
-
 }  // namespace
+
+using replay::InputEvent;
 
 // Everything the platform points at, owned here; decorators sit in front when tracing.
 struct App::Services {
@@ -63,11 +47,7 @@ struct App::Services {
   std::unique_ptr<zr::KeyValueStore> store;
   std::unique_ptr<zr::MessageBoxService> messageBox;
   std::unique_ptr<zr::Renderer> renderer;
-  std::unique_ptr<AudioTrace> audioTrace;
-  std::unique_ptr<zr::HostServices> tracedHost;
-  std::unique_ptr<zr::HttpClient> tracedHttp;
-  std::unique_ptr<zr::MessageBoxService> tracedBox;
-  std::unique_ptr<TraceObserver> observer;
+  std::unique_ptr<replay::PlatformTrace> trace;
 };
 
 App::App(Options options) : options_(std::move(options)) {}
@@ -86,16 +66,17 @@ bool App::loadReplay() {
     return false;
   }
   std::string error;
-  auto events = parseReplay(std::string(bytes.begin(), bytes.end()), &error);
+  auto events = replay::parseReplay(std::string(bytes.begin(), bytes.end()), &error);
   if (!events) {
     std::fprintf(stderr, "zarimo: %s: %s\n", options_.replayFile.c_str(), error.c_str());
     return false;
   }
-  script_ = std::move(*events);
+  player_ = std::make_unique<replay::Player>(std::move(*events));
+  const auto& script = player_->script();
   // Headless, the run ends after the script's last line: a screenshot later than that
   // would never be taken.
   if (options_.headless && options_.screenshotAfter && !options_.quitAfter) {
-    uint64_t last = script_.empty() ? 0 : script_.back().frame;
+    uint64_t last = script.empty() ? 0 : script.back().frame;
     if (Options::frameOf(*options_.screenshotAfter) > last) {
       std::fprintf(stderr,
                    "zarimo: --screenshot-after %g is after the end of the replay (frame %llu)\n",
@@ -113,9 +94,10 @@ bool App::checkRunFiles() {
   if (!options_.traceFile.empty()) files.push_back({"--trace", options_.traceFile});
   if (options_.screenshotAfter)
     files.push_back({"--screenshot", options_.screenshotFile, true, true});
-  for (const auto& e : script_)
-    if (e.kind == InputEvent::Kind::Shot)
-      files.push_back({"shot " + e.shotName + " of the replay", e.shotName, true, true});
+  if (player_)
+    for (const auto& e : player_->script())
+      if (e.kind == InputEvent::Kind::Shot)
+        files.push_back({"shot " + e.shotName + " of the replay", e.shotName, true, true});
   std::string error = sameFileError(files);
   for (size_t i = 0; error.empty() && i < files.size(); ++i)
     if (files[i].output) error = outputError(files[i]);
@@ -133,9 +115,11 @@ bool App::openWindow() {
             auto kind = phase == 0   ? InputEvent::Kind::Down
                         : phase == 1 ? InputEvent::Kind::Move
                                      : InputEvent::Kind::Up;
-            InputEvent e{frame_, kind, 0, roundForRecording(v.x), roundForRecording(v.y), ""};
+            InputEvent e{
+                frame_, kind, 0, replay::roundForRecording(v.x), replay::roundForRecording(v.y),
+                ""};
             record(e);
-            queueDesignTouch(kind, 0, e.x, e.y);
+            replay::queueInput(e);
           },
           [this] {
             record({frame_, InputEvent::Kind::Back, 0, 0, 0, ""});
@@ -173,7 +157,7 @@ bool App::openOutputs() {
                    why.c_str());
       return false;
     }
-    trace_ = std::make_unique<TraceWriter>(f, &frame_);
+    trace_ = std::make_unique<replay::TraceWriter>(f, &frame_);
   }
   return true;
 }
@@ -229,25 +213,13 @@ bool App::setUp() {
   p.http = s.http.get();
   p.store = s.store.get();
   p.messageBox = s.messageBox.get();
-  if (trace_) {
-    s.audioTrace = std::make_unique<AudioTrace>(*s.audio, *trace_);
-    s.tracedHost = std::make_unique<TracingHost>(*s.host, *trace_);
-    s.tracedHttp = std::make_unique<TracingHttp>(*s.http, *trace_);
-    p.host = s.tracedHost.get();
-    p.http = s.tracedHttp.get();
-    if (s.messageBox) {
-      s.tracedBox = std::make_unique<TracingMessageBox>(*s.messageBox, *trace_);
-      p.messageBox = s.tracedBox.get();
-    }
-    s.observer = std::make_unique<TraceObserver>(*trace_, p.writableDir);
-  }
+  if (trace_) s.trace = std::make_unique<replay::PlatformTrace>(*trace_, *s.audio);
 
   auto* director = zr::Director::getInstance();
   director->setRenderer(s.renderer.get());
   // Without a window nothing shows the frames: they are drawn only for screenshots.
   director->setFrameDrawing(window_ != nullptr);
   if (window_) director->setFrameSize(window_->width(), window_->height());
-  if (s.observer) director->addObserver(s.observer.get());
   applicationDidFinishLaunching();
   return true;
 }
@@ -269,55 +241,18 @@ void App::tearDown() {
 void App::record(const InputEvent& event) {
   if (!recordFile_) return;
   if (event.kind == InputEvent::Kind::Quit) quitRecorded_ = true;
-  std::fprintf(recordFile_, "%s\n", formatEvent(event).c_str());
+  std::fprintf(recordFile_, "%s\n", replay::formatEvent(event).c_str());
   std::fflush(recordFile_);
 }
 
-void App::queueDesignTouch(InputEvent::Kind kind, int id, float x, float y) {
-  auto* d = zr::Director::getInstance();
-  zr::TouchPhase phase = kind == InputEvent::Kind::Down   ? zr::TouchPhase::Began
-                         : kind == InputEvent::Kind::Move ? zr::TouchPhase::Moved
-                         : kind == InputEvent::Kind::Up   ? zr::TouchPhase::Ended
-                                                          : zr::TouchPhase::Cancelled;
-  d->queueTouch(phase, id, d->designToWindow({x, y}));
-}
-
-void App::playScriptFor(uint64_t frame) {
-  while (scriptPos_ < script_.size() && script_[scriptPos_].frame == frame) {
-    const InputEvent& e = script_[scriptPos_];
-    if (e.kind != InputEvent::Kind::Shot) record(e);
-    switch (e.kind) {
-      case InputEvent::Kind::Back:
-        zr::Director::getInstance()->queueBackKey();
-        break;
-      case InputEvent::Kind::Quit:
-        quit_ = true;
-        break;
-      case InputEvent::Kind::Shot:
-        return;  // taken after this frame is drawn
-      default:
-        queueDesignTouch(e.kind, e.touchId, e.x, e.y);
-    }
-    ++scriptPos_;
-  }
-}
-
 void App::writeShot(const std::string& path) {
-  auto* director = zr::Director::getInstance();
-  if (!director->isFrameDrawing()) director->drawFrame();
-  if (director->saveFrame(path, false)) return;
-  zr::logError("screenshot: cannot write %s", path.c_str());
-  exitCode_ = 1;
+  if (!replay::saveShot(path)) exitCode_ = 1;
 }
 
 void App::stepFrame() {
   zr::Director::getInstance()->step(kFrame);
   // Shots of this frame, now that it is drawn.
-  while (scriptPos_ < script_.size() && script_[scriptPos_].frame == frame_ &&
-         script_[scriptPos_].kind == InputEvent::Kind::Shot) {
-    writeShot(script_[scriptPos_].shotName);
-    ++scriptPos_;
-  }
+  if (player_ && !player_->afterFrame(frame_)) exitCode_ = 1;
   if (options_.screenshotAfter && frame_ == Options::frameOf(*options_.screenshotAfter)) {
     writeShot(options_.screenshotFile);
     screenshotTaken_ = true;
@@ -330,7 +265,6 @@ int App::run() {
   // only warnings and errors are shown there unless --verbose.
   zr::setStderrLevel(options_.verbose ? zr::LogLevel::Note : zr::LogLevel::Warning);
   if (!setUp()) return 2;
-  const bool replaying = !options_.replayFile.empty();
   const uint64_t quitFrame =
       options_.quitAfter ? Options::frameOf(*options_.quitAfter) : UINT64_MAX;
   uint64_t start = SDL_GetPerformanceCounter();
@@ -338,10 +272,11 @@ int App::run() {
   uint64_t paced = 0;  // frames the wall clock has been paced for
   while (!quit_ && frame_ < quitFrame) {
     if (window_) window_->poll();
-    if (replaying) playScriptFor(frame_);
+    if (player_ && player_->beforeFrame(frame_, [this](const InputEvent& e) { record(e); }))
+      quit_ = true;
     if (quit_) break;
     stepFrame();
-    if (replaying && options_.headless && scriptPos_ >= script_.size()) break;
+    if (player_ && options_.headless && player_->finished()) break;
     if (!window_) continue;
     window_->present(zr::Director::getInstance()->getFrame());
     // A steady 60 frames a second: wait for the next frame's time; after a long stall

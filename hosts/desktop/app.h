@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "hosts/desktop/options.h"
-#include "hosts/desktop/replay.h"
+#include "hosts/replay/player.h"
+#include "hosts/replay/trace.h"
 
 namespace desktop {
 
 class Window;
-class TraceWriter;
 
 class App {
  public:
@@ -37,19 +37,16 @@ class App {
   void prepareFolders();
   void tearDown();
   void pollWindow();
-  void playScriptFor(uint64_t frame);
-  void queueDesignTouch(InputEvent::Kind kind, int id, float x, float y);
-  void record(const InputEvent& event);
+  void record(const replay::InputEvent& event);
   void stepFrame();
   void writeShot(const std::string& path);
 
   Options options_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<Window> window_;
-  std::unique_ptr<TraceWriter> trace_;
+  std::unique_ptr<replay::TraceWriter> trace_;
   FILE* recordFile_ = nullptr;
-  std::vector<InputEvent> script_;
-  size_t scriptPos_ = 0;
+  std::unique_ptr<replay::Player> player_;  // with --replay
   uint64_t frame_ = 0;
   bool quit_ = false;
   bool quitRecorded_ = false;

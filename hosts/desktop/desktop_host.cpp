@@ -98,8 +98,7 @@ void DesktopHost::openShareSheet(const std::string& fileName) {
   }
   zr::log("share: picture ready at %s", path.c_str());
   // A real share sheet answers later, from its own thread; so does this one.
-  zr::mainQueue().post(
-      [] { Java_com_tessalink_orvenx_jni_AndroidJNI_saveShareCallback(nullptr, nullptr); });
+  zr::mainQueue().post(&onShareDone);
 }
 
 }  // namespace desktop

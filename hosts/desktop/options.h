@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "hosts/replay/replay.h"
+
 namespace desktop {
 
-// The longest run a time or a replay frame may ask for: ten hours of frames.
-constexpr uint64_t kFramesPerSecond = 60;
-constexpr uint64_t kMaxFrame = 10 * 3600 * kFramesPerSecond;
+// The longest run a time may ask for: as long as a replay may be.
+using replay::kFramesPerSecond;
+using replay::kMaxFrame;
 constexpr const char* kDefaultScreenshot = "zarimo.png";
 
 struct Options {

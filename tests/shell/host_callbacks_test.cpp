@@ -71,11 +71,11 @@ class HostCallbacksTest : public ::testing::Test {
 TEST_F(HostCallbacksTest, AdvertCallbacksWriteFlushAndShowTheBox) {
   EXPECT_FALSE(demoClass::isAdColonyAdAvailable());  // absent key reads false
 
-  Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(nullptr, nullptr);
+  onAdAvailable();
   EXPECT_TRUE(flushedAdFlag());
   EXPECT_TRUE(demoClass::isAdColonyAdAvailable());
 
-  Java_com_tessalink_orvenx_jni_AndroidJNI_AdColonyVideoShown(nullptr, nullptr);
+  onAdVideoShown();
   EXPECT_TRUE(flushedAdFlagPresent());
   EXPECT_FALSE(flushedAdFlag());
   EXPECT_FALSE(demoClass::isAdColonyAdAvailable());
@@ -89,15 +89,14 @@ TEST_F(HostCallbacksTest, AdvertCallbacksWriteFlushAndShowTheBox) {
 }
 
 TEST_F(HostCallbacksTest, ShareCallbackLogsFromAnyThread) {
-  std::thread t(
-      [] { Java_com_tessalink_orvenx_jni_AndroidJNI_saveShareCallback(nullptr, nullptr); });
+  std::thread t(&onShareDone);
   t.join();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Sharing Done"), lines.end());
 }
 
 TEST_F(HostCallbacksTest, WithoutAStoreTheCallbackLogsAndGoesOn) {
   zr::platform().store = nullptr;
-  Java_com_tessalink_orvenx_jni_AndroidJNI_isAdColonyAdAvailable(nullptr, nullptr);
+  onAdAvailable();
   EXPECT_FALSE(demoClass::isAdColonyAdAvailable());
   EXPECT_FALSE(lines.empty());
 }

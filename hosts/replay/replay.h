@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace replay {
+
+// The longest run a replay frame (or a desktop time option) may ask for: ten hours.
+constexpr uint64_t kFramesPerSecond = 60;
+constexpr uint64_t kMaxFrame = 10 * 3600 * kFramesPerSecond;
 
 struct InputEvent {
   enum class Kind { Down, Move, Up, Cancel, Back, Quit, Shot };
@@ -23,7 +27,7 @@ struct InputEvent {
 
 // Parses a whole script. On a malformed line returns nullopt with *error naming the
 // line number ("line 3: ...") and showing the line with unprintable bytes escaped.
-// Frames must not go backwards nor pass kMaxFrame (options.h).
+// Frames must not go backwards nor pass kMaxFrame.
 std::optional<std::vector<InputEvent>> parseReplay(const std::string& text, std::string* error);
 
 // One line (without newline) for an event, as the recorder writes it.
@@ -33,4 +37,4 @@ std::string formatEvent(const InputEvent& event);
 // exactly the same coordinates.
 float roundForRecording(float v);
 
-}  // namespace desktop
+}  // namespace replay

@@ -1,8 +1,10 @@
-#include "hosts/desktop/trace.h"
+#include "hosts/replay/trace.h"
 
 #include "engine/base/log.h"
+#include "engine/core/director.h"
+#include "engine/services/platform.h"
 
-namespace desktop {
+namespace replay {
 namespace {
 
 constexpr size_t kMaxLiveEffects = 4096;
@@ -107,4 +109,32 @@ void TracingMessageBox::show(const std::string& title, const std::string& text) 
   inner_.show(title, text);
 }
 
-}  // namespace desktop
+PlatformTrace::PlatformTrace(TraceWriter& trace, zr::AudioBase& audio)
+    : audio_(audio, trace), observer_(trace, zr::platform().writableDir) {
+  auto& p = zr::platform();
+  if (p.host) {
+    host_ = std::make_unique<TracingHost>(*p.host, trace);
+    p.host = host_.get();
+  }
+  if (p.http) {
+    http_ = std::make_unique<TracingHttp>(*p.http, trace);
+    p.http = http_.get();
+  }
+  if (p.messageBox) {
+    box_ = std::make_unique<TracingMessageBox>(*p.messageBox, trace);
+    p.messageBox = box_.get();
+  }
+  zr::Director::getInstance()->addObserver(&observer_);
+}
+
+void PlatformTrace::Observer::onSceneStarted(const std::string& name) {
+  trace_.write("scene " + name);
+}
+
+// Only what the game writes into its writable directory; screenshots go elsewhere.
+void PlatformTrace::Observer::onFileWritten(const std::string& path) {
+  if (path.rfind(writableDir_ + "/", 0) == 0)
+    trace_.write("write " + path.substr(writableDir_.size() + 1));
+}
+
+}  // namespace replay

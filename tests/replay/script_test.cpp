@@ -1,8 +1,8 @@
-#include "hosts/desktop/replay.h"
-
 #include <gtest/gtest.h>
 
-namespace desktop {
+#include "hosts/replay/replay.h"
+
+namespace replay {
 namespace {
 
 TEST(Replay, ParsesEveryEventKindAndSkipsComments) {
@@ -81,4 +81,4 @@ TEST(Replay, FormattedEventsParseBackToTheSameEvents) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace replay

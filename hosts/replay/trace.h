@@ -11,12 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/observer.h"
 #include "engine/services/host.h"
 #include "engine/services/http.h"
 #include "engine/services/message_box.h"
 #include "engine/sound/audio_base.h"
 
-namespace desktop {
+namespace replay {
 
 class TraceWriter {
  public:
@@ -88,4 +89,35 @@ class TracingMessageBox : public zr::MessageBoxService {
   TraceWriter& trace_;
 };
 
-}  // namespace desktop
+// Every trace line of a run: puts the decorators above in front of the platform's host,
+// HTTP client and message box (when there is one), observes the audio backend, and
+// watches the director for scene starts and for files written into the writable
+// directory. Make it once the platform's services are plugged in; the director must be
+// destroyed before it.
+class PlatformTrace {
+ public:
+  PlatformTrace(TraceWriter& trace, zr::AudioBase& audio);
+  PlatformTrace(const PlatformTrace&) = delete;
+  PlatformTrace& operator=(const PlatformTrace&) = delete;
+
+ private:
+  class Observer : public zr::EngineObserver {
+   public:
+    Observer(TraceWriter& trace, std::string writableDir)
+        : trace_(trace), writableDir_(std::move(writableDir)) {}
+    void onSceneStarted(const std::string& name) override;
+    void onFileWritten(const std::string& path) override;
+
+   private:
+    TraceWriter& trace_;
+    std::string writableDir_;
+  };
+
+  AudioTrace audio_;
+  std::unique_ptr<TracingHost> host_;
+  std::unique_ptr<TracingHttp> http_;
+  std::unique_ptr<TracingMessageBox> box_;
+  Observer observer_;
+};
+
+}  // namespace replay

@@ -1,12 +1,10 @@
-#include "hosts/desktop/replay.h"
+#include "hosts/replay/replay.h"
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-#include "hosts/desktop/options.h"
-
-namespace desktop {
+namespace replay {
 namespace {
 
 struct KindName {
@@ -136,4 +134,4 @@ std::string formatEvent(const InputEvent& e) {
   }
 }
 
-}  // namespace desktop
+}  // namespace replay
