@@ -12,6 +12,7 @@ packages=(
   espeak-ng lame
   xvfb xauth
   desktop-file-utils
+  openjdk-17-jdk-headless
 )
 
 missing=()
