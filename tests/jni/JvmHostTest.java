@@ -26,11 +26,9 @@ import javax.imageio.ImageIO;
  *
  * <pre>JvmHostTest SCENARIO ASSET_DIR SOURCE_DIR WORK_DIR</pre>
  *
- * Exit 0 passed, 1 failed, 77 skipped (with the reason on standard output).
+ * Exit 0 passed, 1 failed.
  */
 public final class JvmHostTest {
-  static final int SKIPPED = 77;
-
   interface Scenario {
     void run() throws Exception;
   }
@@ -194,26 +192,11 @@ public final class JvmHostTest {
 
   /** The photo shoot's camera: the framed photo goes to the gallery. */
   static void photoGallery() throws Exception {
-    if (!photoSceneHasCamera()) {
-      System.out.println("SKIPPED: the photo scene has no camera yet (nothing in photo/ calls"
-          + " demoClass::saveToGallery); this test runs once it has");
-      System.exit(SKIPPED);
-    }
     replay("photo.replay");
     check(AndroidJNI.galleryRequests.equals(List.of("Image_Save.png")),
         "SaveImageToGallery got " + AndroidJNI.galleryRequests);
     checkCopyDecodesAs(AndroidJNI.galleryCopies, "Image_Save.png");
     GameLibrary.stop();
-  }
-
-  static boolean photoSceneHasCamera() throws IOException {
-    try (Stream<Path> files = Files.list(sources.resolve("photo"))) {
-      for (Path f : (Iterable<Path>) files::iterator)
-        if (f.toString().endsWith(".cpp")
-            && Files.readString(f, StandardCharsets.UTF_8).contains("demoClass::saveToGallery("))
-          return true;
-    }
-    return false;
   }
 
   static final Map<String, Scenario> scenarios =
