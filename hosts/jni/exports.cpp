@@ -30,7 +30,7 @@ std::string toString(JNIEnv* env, jstring text) {
 // Engine-thread entry points refuse other threads: the engine is not thread-safe.
 bool onEngineThread(const char* what) {
   if (jni::onEngineThread()) return true;
-  zr::log("java host: %s called outside the running game's thread; ignored", what);
+  zr::logWarning("java host: %s called outside the running game's thread; ignored", what);
   return false;
 }
 

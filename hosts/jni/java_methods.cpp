@@ -36,14 +36,15 @@ JNIEnv* StaticMethods::env() {
   if (vm_ && vm_->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6) == JNI_OK) return e;
   if (!noEnvReported_) {
     noEnvReported_ = true;
-    zr::log("java host: this thread has no Java environment; calls into the host are skipped");
+    zr::logWarning(
+        "java host: this thread has no Java environment; calls into the host are skipped");
   }
   return nullptr;
 }
 
 void StaticMethods::skip(const JavaMethod& method, const char* why) {
   if (reported_.insert(fullName(method)).second)
-    zr::log("java host: %s %s; skipped", fullName(method).c_str(), why);
+    zr::logWarning("java host: %s %s; skipped", fullName(method).c_str(), why);
 }
 
 bool StaticMethods::call(const JavaMethod& method, const std::vector<std::string>& args) {
@@ -82,7 +83,8 @@ bool StaticMethods::callIn(JNIEnv* e, const JavaMethod& method,
     values[i].l = e->NewStringUTF(args[i].c_str());
     if (!values[i].l) {
       e->ExceptionClear();
-      zr::log("java host: no memory for the arguments of %s; skipped", fullName(method).c_str());
+      zr::logError("java host: no memory for the arguments of %s; skipped",
+                   fullName(method).c_str());
       return false;
     }
   }
@@ -92,7 +94,7 @@ bool StaticMethods::callIn(JNIEnv* e, const JavaMethod& method,
     e->CallStaticObjectMethodA(cls, id, values.data());  // the result is not used
   if (e->ExceptionCheck()) {
     e->ExceptionClear();
-    zr::log("java host: %s threw; the game goes on", fullName(method).c_str());
+    zr::logWarning("java host: %s threw; the game goes on", fullName(method).c_str());
     return false;
   }
   return true;

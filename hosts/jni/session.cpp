@@ -62,12 +62,12 @@ bool onEngineThread() {
 
 bool startSession(const SessionOptions& options) {
   if (engineThread.load() != std::thread::id{}) {
-    zr::log("java host: the game is already running; start ignored");
+    zr::logWarning("java host: the game is already running; start ignored");
     return false;
   }
   FILE* traceFile = nullptr;
   if (!options.traceFile.empty() && !(traceFile = std::fopen(options.traceFile.c_str(), "w"))) {
-    zr::log("java host: cannot write the trace %s; not started", options.traceFile.c_str());
+    zr::logError("java host: cannot write the trace %s; not started", options.traceFile.c_str());
     return false;
   }
   auto s = std::make_unique<Session>(javaVm.load());
@@ -76,8 +76,8 @@ bool startSession(const SessionOptions& options) {
   p.assetDir = options.assetDir;
   std::string why;
   if (!zr::makeWritableDir(p.writableDir, &why))
-    zr::log("data: cannot use %s: %s; photos and settings will not be kept", p.writableDir.c_str(),
-            why.c_str());
+    zr::logWarning("data: cannot use %s: %s; photos and settings will not be kept",
+                   p.writableDir.c_str(), why.c_str());
   s->store = std::make_unique<zr::FileStore>(p.writablePath("settings.store"));
   s->renderer = zr::makeDefaultRenderer();
   p.audio = &s->audio;
@@ -101,7 +101,7 @@ bool startSession(const SessionOptions& options) {
 
 void stopSession() {
   if (!sessionRunning()) {
-    zr::log("java host: stop outside the running game's thread ignored");
+    zr::logWarning("java host: stop outside the running game's thread ignored");
     return;
   }
   zr::Director::destroyInstance();
@@ -118,13 +118,13 @@ void stepSession(double seconds) {
 
 int playReplay(const std::string& path) {
   if (!sessionRunning()) {
-    zr::log("java host: replay outside the running game's thread ignored");
+    zr::logWarning("java host: replay outside the running game's thread ignored");
     return 2;
   }
   std::string error;
   auto script = replay::loadScript(path, &error);
   if (!script) {
-    zr::log("java host: %s", error.c_str());
+    zr::logError("java host: %s", error.c_str());
     return 2;
   }
   replay::Player player(std::move(*script));
