@@ -199,6 +199,49 @@ public final class JvmHostTest {
     GameLibrary.stop();
   }
 
+  /** Runs `work` on a new thread (the host's UI thread) and waits for it. */
+  static void onOtherThread(Runnable work) throws InterruptedException {
+    Thread t = new Thread(work, "host-ui");
+    t.start();
+    t.join();
+  }
+
+  /**
+   * A phone's host: touches in surface pixels and the back key from its UI thread,
+   * frames on the engine thread; while paused a call-back waits for the resume; the
+   * engine's own calls are refused from another thread.
+   */
+  static void liveHost() throws Exception {
+    start();
+    GameLibrary.setFrameSize(384, 512);  // half the design size: pixels are 2 points
+    HeadlessMain.frames(100);  // the title takes touches after 1.5 s
+    onOtherThread(
+        () -> {
+          // The play button at design point (381, 230): y up, origin bottom left.
+          GameLibrary.touch(0, 0, 381 / 2f, (1024 - 230) / 2f);
+          GameLibrary.touch(2, 0, 381 / 2f, (1024 - 230) / 2f);
+        });
+    HeadlessMain.frames(70);
+    check(countLines("scene LevelScreen") == 1, "the touches opened the chooser");
+    HeadlessMain.frames(130);  // its back key works after 2 s
+    onOtherThread(GameLibrary::backKey);
+    HeadlessMain.frames(30);
+    check(countLines("scene MainScreen") == 2, "the back key led back to the title screen");
+
+    onOtherThread(() -> GameLibrary.step(1.0 / 60));
+    check(countLines("step called outside the running game's thread; ignored") == 1,
+        "a frame asked for from another thread is refused");
+
+    GameLibrary.pause();
+    onOtherThread(AndroidJNI::AdColonyVideoShown);
+    HeadlessMain.frames(10);
+    check(zarimo.messageBoxes.isEmpty(), "nothing runs while the game is paused");
+    GameLibrary.resume();
+    HeadlessMain.frames(HeadlessMain.SETTLE_FRAMES);
+    check(zarimo.messageBoxes.size() == 1, "the call-back's box once the game is back");
+    GameLibrary.stop();
+  }
+
   static final Map<String, Scenario> scenarios =
       Map.of(
           "share", JvmHostTest::share,
@@ -206,7 +249,8 @@ public final class JvmHostTest {
           "chooserAdvert", JvmHostTest::chooserAdvert,
           "callBacks", JvmHostTest::callBacks,
           "missingMethod", JvmHostTest::missingMethod,
-          "photoGallery", JvmHostTest::photoGallery);
+          "photoGallery", JvmHostTest::photoGallery,
+          "liveHost", JvmHostTest::liveHost);
 
   public static void main(String[] args) throws Exception {
     Scenario scenario = args.length == 4 ? scenarios.get(args[0]) : null;
