@@ -22,6 +22,10 @@ inline void hideAndPark(zr::Node* node) {
 // Scale to 1.1 in 0.5 s, back to 1.0 in 0.5 s, forever.
 void pulse(zr::Node* node);
 
+// A little burst where a pimple or a hair was, at its own position cut to whole numbers,
+// added to `parent` at z 10.
+void addBurst(zr::Node* parent, const char* file, zr::Vec2 at);
+
 // A particle system from its file, off-screen, added to `parent` at z; stopped unless
 // `running`.
 zr::ParticleSystem* addParticles(zr::Node* parent, const char* file, int z, bool running = false);

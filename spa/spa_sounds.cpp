@@ -11,7 +11,7 @@ struct RubSound {
   float seconds;  // how long the sound may play before the next one can start
 };
 
-// By SpaView::Rub: soap, towel, masks 1 to 3, tweezers, steamer, powder.
+// By spa::Rub: soap, towel, masks 1 to 3, tweezers, steamer, powder.
 constexpr RubSound kRubs[] = {
     {"soap rub.mp3", 1.3f},      {"towel.mp3", 0.8f},       {"blue mask.mp3", 1.2f},
     {"orange mask.mp3", 1.2f},   {"yellow mask.mp3", 1.2f}, {"eyebrow hair pick.mp3", 0.28f},
@@ -26,24 +26,28 @@ constexpr const char* kPraise[12] = {
 
 }  // namespace
 
-void SpaView::playRub(Rub rub) {
-  if (st_.loopSoundOn) return;
+void spa::playRub(SpaModel& m, Rub rub) {
+  if (m.st.loopSoundOn) return;
   const RubSound& sound = kRubs[static_cast<int>(rub)];
-  st_.loopSoundOn = true;
-  st_.loopSoundId = gameAudio().playEffect(sound.file, false);
-  scheduleOnce(&SpaView::setIsSFX, sound.seconds);
+  m.st.loopSoundOn = true;
+  m.st.loopSoundId = gameAudio().playEffect(sound.file, false);
+  m.view->scheduleOnce(&SpaView::setIsSFX, sound.seconds);
 }
 
-void SpaView::playDirectly(const char* file) {
-  st_.loopSoundId = gameAudio().playEffect(file, false);
+void spa::playDirectly(SpaModel& m, const char* file) {
+  m.st.loopSoundId = gameAudio().playEffect(file, false);
 }
 
-void SpaView::setIsSFX() {
-  gameAudio().stopEffect(st_.loopSoundId);
-  st_.loopSoundOn = false;
+void spa::setIsSFX(SpaModel& m) {
+  gameAudio().stopEffect(m.st.loopSoundId);
+  m.st.loopSoundOn = false;
+}
+
+void spa::stopLoopSound(SpaModel& m) {
+  gameAudio().stopEffect(m.st.loopSoundId);
 }
 
 void SpaView::randomAppreciation() {
-  gameAudio().stopEffect(st_.praiseSoundId);
-  st_.praiseSoundId = playVoice(kPraise[zr::rng().next() % 12]);
+  gameAudio().stopEffect(model_.st.praiseSoundId);
+  model_.st.praiseSoundId = playVoice(kPraise[zr::rng().next() % 12]);
 }

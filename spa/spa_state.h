@@ -1,6 +1,7 @@
 #pragma once
 // The spa's state record: what the tools, the stations and the strip share while the
-// scene lives. Everything starts at zero or false; nothing of it outlives the scene.
+// scene lives, with the spa's named enumerations (stations, events, tool ids). Everything starts at
+// zero or false; nothing of it outlives the scene.
 #include <array>
 
 #include "engine/base/geometry.h"
@@ -36,20 +37,44 @@ enum class SpaEvent {
 };
 inline constexpr int kSpaEventCount = static_cast<int>(SpaEvent::Count);
 
+// The nine stations, in the order of their work.
+enum class Station { Soap, Mask1, Mask2, Pimples, EyePatches, Cucumbers, Mask3, Steam, NoseStrip };
 inline constexpr int kStationCount = 9;
 using spa::kCheckPointCount;
 using spa::kPowderPointCount;
 
-struct SpaState {
-  zr::Vec2 touchPoint;  // last touch, in the scene layer's space
-  int toolId = 0;       // tool picked by the last touch start
-  int pageIndex = 0;    // tool-strip page 0..8
+// The tool picked last (the strip's tools in the order of their pages). The nose strip
+// and the powder brush leave it as it was.
+enum class SpaToolId {
+  None = 0,
+  Soap = 1,
+  Shower1 = 2,
+  Towel1 = 3,
+  MaskBrush1 = 4,
+  Shower2 = 5,
+  Towel2 = 6,
+  MaskBrush2 = 7,
+  Shower3 = 8,
+  Towel3 = 9,
+  PimpleRemover = 10,
+  Bud = 11,
+  Patch = 12,
+  Tweezers = 13,
+  Cucumber = 14,
+  Shower4 = 15,
+  Towel4 = 16,
+  MaskBrush3 = 17,
+  Shower5 = 18,
+  Towel5 = 19,
+  Steamer = 20,
+  Towel6 = 21,
+};
 
-  // A tool of that kind is in the hand.
-  bool soapDrag = false, showerDrag = false, towelDrag = false;
-  bool mask1Drag = false, mask2Drag = false, mask3Drag = false;
-  bool pimpleDrag = false, budDrag = false, patchDrag = false, tweezerDrag = false;
-  bool cucumberDrag = false, steamerDrag = false, stripDrag = false, powderDrag = false;
+struct SpaState {
+  zr::Vec2 touchPoint;                 // last touch, in the scene layer's space
+  SpaToolId toolId = SpaToolId::None;  // tool picked by the last touch start
+  int pageIndex = 0;                   // tool-strip page 0..8
+  // Which tool is in the hand is the tool table's (SpaModel::tools), not the state's.
 
   std::array<int, kStationCount> stationState{};
   std::array<bool, kStationCount> stationDone{};

@@ -50,6 +50,17 @@ zr::Action* arrowBounce() {
                                zr::EaseBackOut::create(zr::ScaleTo::create(0.2f, 1.0f * s))});
 }
 
+zr::Sprite* addStripPicture(SpaModel& m, const char* file, zr::Vec2 at, int z = 0) {
+  auto* sprite = zr::Sprite::create(file);
+  sprite->setScale(meanScale());
+  sprite->setPosition(designPoint(at.x, at.y));
+  m.strip.layer->addChild(sprite, z);
+  return sprite;
+}
+
+void resetUnfinishedWork(SpaModel& m, bool leftActive, bool rightUsed);
+void updateStripEnds(SpaModel& m);
+
 }  // namespace
 
 void spa::pulse(zr::Node* node) {
@@ -58,36 +69,29 @@ void spa::pulse(zr::Node* node) {
       {zr::ScaleTo::create(0.5f, 1.1f * s), zr::ScaleTo::create(0.5f, 1.0f * s)})));
 }
 
-zr::Sprite* SpaView::addStripPicture(const char* file, zr::Vec2 at, int z) {
-  auto* sprite = zr::Sprite::create(file);
-  sprite->setScale(meanScale());
-  sprite->setPosition(designPoint(at.x, at.y));
-  strip_.layer->addChild(sprite, z);
-  return sprite;
-}
-
-void SpaView::setBottomPanel() {
-  strip_.layer = zr::Layer::create();
-  strip_.layer->setPosition(designPoint(0, spa::kStripY));
-  addChild(strip_.layer, 53);
-  auto towelAt = [this](int t) {
-    strip_.towel[t] = addStripPicture("SpaV_Tool_Towel.png", spa::kPanelTowels[t]);
-    strip_.towel[t]->setOpacity(spa::kGreyed);
+void spa::setBottomPanel(SpaModel& m) {
+  m.strip.layer = zr::Layer::create();
+  m.strip.layer->setPosition(designPoint(0, spa::kStripY));
+  m.view->addChild(m.strip.layer, 53);
+  auto towelAt = [&m](int t) {
+    m.strip.towel[t] = addStripPicture(m, "SpaV_Tool_Towel.png", spa::kPanelTowels[t]);
+    m.strip.towel[t]->setOpacity(spa::kGreyed);
   };
-  auto showerAt = [this](int s) {
-    strip_.shower[s] = addStripPicture("SpaV_Tool_Shower_on_Panel.png", spa::kPanelShowers[s]);
+  auto showerAt = [&m](int s) {
+    m.strip.shower[s] = addStripPicture(m, "SpaV_Tool_Shower_on_Panel.png", spa::kPanelShowers[s]);
   };
-  auto potsOf = [this](int m, const char* stem) {
+  auto potsOf = [&m](int mask, const char* stem) {
     for (int k = 0; k < 3; ++k)
-      strip_.maskPot[m][k] = addStripPicture(numberedFile(stem, k + 1).c_str(), spa::kMaskPots[m]);
+      m.strip.maskPot[mask][k] =
+          addStripPicture(m, numberedFile(stem, k + 1).c_str(), spa::kMaskPots[mask]);
   };
 
   // Page 0: the soap in its dish, shower 1, towel 1.
   for (int k = 0; k < 4; ++k)
-    strip_.soap[k] = addStripPicture(numberedFile("SpaV_Tool1_Soap", k + 1).c_str(), spa::kSoapRest,
-                                     k == 3 ? 2 : 0);
-  strip_.soap[2]->setOpacity(0);
-  spa::pulse(strip_.soap[1]);
+    m.strip.soap[k] = addStripPicture(m, numberedFile("SpaV_Tool1_Soap", k + 1).c_str(),
+                                      spa::kSoapRest, k == 3 ? 2 : 0);
+  m.strip.soap[2]->setOpacity(0);
+  spa::pulse(m.strip.soap[1]);
   showerAt(0);
   towelAt(0);
   // Pages 1 and 2: masks 1 and 2 with their showers and towels.
@@ -98,137 +102,143 @@ void SpaView::setBottomPanel() {
   showerAt(2);
   towelAt(2);
   // Page 3: pimples. Page 4: eye patches and tweezers.
-  strip_.pimpleRemover = addStripPicture("SpaV_Tool3_Pimple_Remover.png", spa::kPanelPimpleRemover);
+  m.strip.pimpleRemover =
+      addStripPicture(m, "SpaV_Tool3_Pimple_Remover.png", spa::kPanelPimpleRemover);
   for (int k = 0; k < 2; ++k)
-    strip_.budBottle[k] =
-        addStripPicture(numberedFile("SpaV_Tool3_BottleBud", k + 1).c_str(), spa::kBudBottles);
+    m.strip.budBottle[k] =
+        addStripPicture(m, numberedFile("SpaV_Tool3_BottleBud", k + 1).c_str(), spa::kBudBottles);
   for (int k = 0; k < 4; ++k)
-    strip_.eyePatch[k] =
-        addStripPicture(numberedFile("SpaV_Tool4_EyeObj", k + 1).c_str(), spa::kEyePatchTray);
-  strip_.tweezers = addStripPicture("SpaV_Tool4_Twizzers.png", spa::kPanelTweezers);
+    m.strip.eyePatch[k] =
+        addStripPicture(m, numberedFile("SpaV_Tool4_EyeObj", k + 1).c_str(), spa::kEyePatchTray);
+  m.strip.tweezers = addStripPicture(m, "SpaV_Tool4_Twizzers.png", spa::kPanelTweezers);
   // Page 5: cucumbers, shower 4, towel 4. Page 6: mask 3, shower 5, towel 5.
   for (int k = 0; k < 4; ++k)
-    strip_.cucumber[k] =
-        addStripPicture(numberedFile("SpaV_Tool3_Cucumbr", k + 1).c_str(), spa::kPanelCucumbers[k]);
+    m.strip.cucumber[k] = addStripPicture(m, numberedFile("SpaV_Tool3_Cucumbr", k + 1).c_str(),
+                                          spa::kPanelCucumbers[k]);
   showerAt(3);
   towelAt(3);
   potsOf(2, "SpaV_Tool6_MaskC");
   showerAt(4);
   towelAt(4);
   // Page 7: the steamer and towel 6. Page 8: the nose strips and the powder.
-  strip_.steamer = addStripPicture("SpaV_Tool5_Steamer.png", spa::kPanelSteamer);
+  m.strip.steamer = addStripPicture(m, "SpaV_Tool5_Steamer.png", spa::kPanelSteamer);
   towelAt(5);
   for (int k = 0; k < 3; ++k)
-    strip_.noseBox[k] =
-        addStripPicture(numberedFile("SpaV_Tool5_BoxM", k + 1).c_str(), spa::kNoseBoxes);
+    m.strip.noseBox[k] =
+        addStripPicture(m, numberedFile("SpaV_Tool5_BoxM", k + 1).c_str(), spa::kNoseBoxes);
   for (int k = 0; k < 3; ++k)
-    strip_.powderBottle[k] =
-        addStripPicture(numberedFile("SpaV_Tool6_BottleBrush", k + 1).c_str(), spa::kPowderBottles);
+    m.strip.powderBottle[k] = addStripPicture(
+        m, numberedFile("SpaV_Tool6_BottleBrush", k + 1).c_str(), spa::kPowderBottles);
 
-  strip_.leftArrow =
-      zr::MenuItemImage::create(kLeftArrow, kLeftArrow, this, &SpaView::onClickNextPrevious);
-  strip_.leftArrow->setTag(kLeftTag);
-  strip_.rightArrow =
-      zr::MenuItemImage::create(kRightArrow, kRightArrow, this, &SpaView::onClickNextPrevious);
-  strip_.rightArrow->setTag(kRightTag);
-  for (zr::MenuItemImage* arrow : {strip_.leftArrow, strip_.rightArrow})
+  m.strip.leftArrow =
+      zr::MenuItemImage::create(kLeftArrow, kLeftArrow, m.view, &SpaView::onClickNextPrevious);
+  m.strip.leftArrow->setTag(kLeftTag);
+  m.strip.rightArrow =
+      zr::MenuItemImage::create(kRightArrow, kRightArrow, m.view, &SpaView::onClickNextPrevious);
+  m.strip.rightArrow->setTag(kRightTag);
+  for (zr::MenuItemImage* arrow : {m.strip.leftArrow, m.strip.rightArrow})
     arrow->setScale(meanScale());
-  strip_.arrows = zr::Menu::create(strip_.leftArrow, strip_.rightArrow);
-  strip_.arrows->alignItemsHorizontallyWithPadding(600 * posX());
-  strip_.arrows->setPosition(designPoint(384, 200));
-  addChild(strip_.arrows, 53);
-  setArrowOpacity(strip_.leftArrow, spa::kGreyed);
+  m.strip.arrows = zr::Menu::create(m.strip.leftArrow, m.strip.rightArrow);
+  m.strip.arrows->alignItemsHorizontallyWithPadding(600 * posX());
+  m.strip.arrows->setPosition(designPoint(384, 200));
+  m.view->addChild(m.strip.arrows, 53);
+  setArrowOpacity(m.strip.leftArrow, spa::kGreyed);
 }
 
-void SpaView::startingIndication() {
-  if (hintHand()) hintHand()->oneWayHintAnimation(1, 165, 159, 333, 533, 2147483647, 1);
+void spa::startingIndication(SpaModel& m) {
+  if (HintAnimation* hint = m.view->hintHand())
+    hint->oneWayHintAnimation(1, 165, 159, 333, 533, 2147483647, 1);
 }
 
-void SpaView::onClickNextPrevious(zr::MenuItem* item) {
-  const bool idle = strip_.layer->numberOfRunningActions() == 0;
+void spa::onClickNextPrevious(SpaModel& m, zr::MenuItem* item) {
+  const bool idle = m.strip.layer->numberOfRunningActions() == 0;
   if (idle) {
-    if (item->getTag() == kLeftTag && strip_.leftArrow->getOpacity() == 255) {
+    if (item->getTag() == kLeftTag && m.strip.leftArrow->getOpacity() == 255) {
       gameAudio().playEffect("Other button.mp3", false);
-      setArrowPictures(strip_.leftArrow, kLeftArrowSelected);
-      setArrowPictures(strip_.rightArrow, kRightArrow);
-      strip_.leftArrow->runAction(arrowBounce());
-      st_.showerBlocked = false;
-      --st_.pageIndex;
-    } else if (item->getTag() == kRightTag && strip_.rightArrow->getOpacity() == 255) {
-      st_.rightArrowUsed = true;
+      setArrowPictures(m.strip.leftArrow, kLeftArrowSelected);
+      setArrowPictures(m.strip.rightArrow, kRightArrow);
+      m.strip.leftArrow->runAction(arrowBounce());
+      m.st.showerBlocked = false;
+      --m.st.pageIndex;
+    } else if (item->getTag() == kRightTag && m.strip.rightArrow->getOpacity() == 255) {
+      m.st.rightArrowUsed = true;
       gameAudio().playEffect("Other button.mp3", false);
-      setArrowPictures(strip_.rightArrow, kRightArrowSelected);
-      setArrowPictures(strip_.leftArrow, kLeftArrow);
-      strip_.rightArrow->runAction(arrowBounce());
-      if (hintHand()) hintHand()->hideHint();
-      st_.showerBlocked = false;
-      ++st_.pageIndex;
+      setArrowPictures(m.strip.rightArrow, kRightArrowSelected);
+      setArrowPictures(m.strip.leftArrow, kLeftArrow);
+      m.strip.rightArrow->runAction(arrowBounce());
+      hideHint(m);
+      m.st.showerBlocked = false;
+      ++m.st.pageIndex;
     }
-    resetUnfinishedWork(strip_.leftArrow->getOpacity() == 255, st_.rightArrowUsed);
+    resetUnfinishedWork(m, m.strip.leftArrow->getOpacity() == 255, m.st.rightArrowUsed);
   }
-  if (numberOfRunningActions() == 0) setEyeBlink();
-  updateStripEnds();
+  if (m.view->numberOfRunningActions() == 0) setEyeBlink(m);
+  updateStripEnds(m);
 }
+
+namespace {
 
 // Leaving a page undoes what was begun and not finished there: foam, masks put on and
 // not washed, eye patches and cucumber slices, drops and the powder marks. Finished
 // stations keep their state.
-void SpaView::resetUnfinishedWork(bool leftActive, bool rightUsed) {
-  st_.steamDone = false;
-  hand_.showerHit->stopAllActions();
-  constexpr int kMaskStation[3] = {1, 2, 6};
+void resetUnfinishedWork(SpaModel& m, bool leftActive, bool rightUsed) {
+  m.st.steamDone = false;
+  m.hand.showerHit->stopAllActions();
+  constexpr Station kMaskStation[3] = {Station::Mask1, Station::Mask2, Station::Mask3};
   constexpr SpaEvent kMaskWash[3] = {SpaEvent::Mask1Wash, SpaEvent::Mask2Wash, SpaEvent::Mask3Wash};
-  for (int m = 0; m < 3; ++m)
-    if (st_.maskApplied[m] && !st_.celebrated[static_cast<int>(kMaskWash[m])])
-      st_.stationState[kMaskStation[m]] = 0;
-  st_.soapFinished = false;
-  st_.maskApplied = {};
-  st_.leftPatchOn = st_.rightPatchOn = false;
-  st_.leftCucumberOn = st_.rightCucumberOn = false;
+  for (int k = 0; k < 3; ++k)
+    if (m.st.maskApplied[k] && !m.st.celebrated[static_cast<int>(kMaskWash[k])])
+      m.st.stationState[static_cast<int>(kMaskStation[k])] = 0;
+  m.st.soapFinished = false;
+  m.st.maskApplied = {};
+  m.st.leftPatchOn = m.st.rightPatchOn = false;
+  m.st.leftCucumberOn = m.st.rightCucumberOn = false;
   if (leftActive || rightUsed) {
-    disableDropsAndTowel();
-    hideAndStopDrops();
-    for (zr::Sprite* foam : face_.foam) foam->setOpacity(0);
-    st_.powderHit = {};
+    spa::disableDropsAndTowel(m);
+    spa::hideAndStopDrops(m);
+    for (zr::Sprite* foam : m.face.foam) foam->setOpacity(0);
+    m.st.powderHit = {};
   }
-  st_.patchCount = 0;
-  st_.lastPatchSide = 0;
-  for (zr::Sprite* patch : face_.placedPatch)
+  m.st.patchCount = 0;
+  m.st.lastPatchSide = 0;
+  for (zr::Sprite* patch : m.face.placedPatch)
     patch->runAction(
         zr::Sequence::create({zr::MoveBy::create(1.0f, designPoint(0, -850)), zr::Hide::create()}));
-  strip_.eyePatch[2]->setVisible(true);
-  strip_.eyePatch[3]->setVisible(true);
-  if (leftActive) setPanelTowels(spa::kGreyed);
-  for (zr::Sprite* slice : face_.placedCucumber)
+  m.strip.eyePatch[2]->setVisible(true);
+  m.strip.eyePatch[3]->setVisible(true);
+  if (leftActive) spa::setPanelTowels(m, spa::kGreyed);
+  for (zr::Sprite* slice : m.face.placedCucumber)
     slice->runAction(zr::MoveBy::create(1.0f, designPoint(0, -1200)));
-  for (int k = 1; k < 4; ++k) strip_.cucumber[k]->setVisible(true);
-  strip_.layer->runAction(
-      zr::MoveTo::create(0.5f, designPoint(-spa::kPageWidth * st_.pageIndex, spa::kStripY)));
-  clearRenderTexture();
-  for (zr::Sprite* mask : face_.mask) mask->setLocalZOrder(-6);
+  for (int k = 1; k < 4; ++k) m.strip.cucumber[k]->setVisible(true);
+  m.strip.layer->runAction(
+      zr::MoveTo::create(0.5f, designPoint(-spa::kPageWidth * m.st.pageIndex, spa::kStripY)));
+  spa::clearRenderTexture(m);
+  for (zr::Sprite* mask : m.face.mask) mask->setLocalZOrder(-6);
 
-  auto rearm = [this](SpaEvent e, bool when) {
-    bool& played = st_.celebrated[static_cast<int>(e)];
+  auto rearm = [&m](SpaEvent e, bool when) {
+    bool& played = m.st.celebrated[static_cast<int>(e)];
     if (played && when) played = false;
   };
-  rearm(SpaEvent::SoapFoam, !st_.soapApplied || st_.stationState[0] != 2);
+  rearm(SpaEvent::SoapFoam, !m.st.soapApplied || m.st.stationState[0] != 2);
   for (SpaEvent e : {SpaEvent::Mask1Applied, SpaEvent::Mask2Applied, SpaEvent::Mask3Applied})
-    rearm(e, !st_.showerBlocked);
+    rearm(e, !m.st.showerBlocked);
 }
 
-void SpaView::updateStripEnds() {
-  if (st_.pageIndex < 1) {
-    st_.pageIndex = 0;
-    setArrowPictures(strip_.leftArrow, kLeftArrow);
-    if (!st_.soapApplied) startingIndication();
-    st_.rightArrowUsed = false;
-    setArrowOpacity(strip_.leftArrow, spa::kGreyed);
-  } else if (st_.pageIndex < spa::kPageCount - 1) {
-    setArrowOpacity(strip_.leftArrow, 255);
-    setArrowOpacity(strip_.rightArrow, 255);
+void updateStripEnds(SpaModel& m) {
+  if (m.st.pageIndex < 1) {
+    m.st.pageIndex = 0;
+    setArrowPictures(m.strip.leftArrow, kLeftArrow);
+    if (!m.st.soapApplied) spa::startingIndication(m);
+    m.st.rightArrowUsed = false;
+    setArrowOpacity(m.strip.leftArrow, spa::kGreyed);
+  } else if (m.st.pageIndex < spa::kPageCount - 1) {
+    setArrowOpacity(m.strip.leftArrow, 255);
+    setArrowOpacity(m.strip.rightArrow, 255);
   } else {
-    st_.pageIndex = spa::kPageCount - 1;
-    setArrowPictures(strip_.rightArrow, kRightArrow);
-    setArrowOpacity(strip_.rightArrow, spa::kGreyed);
+    m.st.pageIndex = spa::kPageCount - 1;
+    setArrowPictures(m.strip.rightArrow, kRightArrow);
+    setArrowOpacity(m.strip.rightArrow, spa::kGreyed);
   }
 }
+
+}  // namespace

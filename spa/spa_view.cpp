@@ -9,10 +9,8 @@
 #include "engine/core/menu_item.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "engine/core/touch.h"
 #include "menus/setting_panel.h"
 #include "shell/design_scale.h"
-#include "shell/game_audio.h"
 #include "shell/game_state.h"
 #include "shell/scene_builder.h"
 
@@ -47,16 +45,17 @@ bool SpaView::init() {
   // The frame: report, camera flag, look reset, celebration layer, hint hand, panel, and
   // the start-up schedule (start voice, back key).
   if (!initFrame(kSpaFrame)) return false;
-
-  sequencer_ = zr::Node::create();
-  addChild(sequencer_);
-  setFace();
+  model_.view = this;
+  model_.tools = &tools_;
+  model_.sequencer = zr::Node::create();
+  addChild(model_.sequencer);
+  spa::setFace(model_);
   setEyeBlink();
-  startingIndication();
-  setBottomPanel();
-  setAllDirt();
-  setMovableTools();
-
+  spa::startingIndication(model_);
+  spa::setBottomPanel(model_);
+  spa::setAllDirt(model_);
+  spa::setMovableTools(model_);
+  useTools(&tools_);
   scheduleUpdate();
   return true;
 }
@@ -65,11 +64,33 @@ void SpaView::setHiddenForShare(bool hidden) {
   if (hintHand()) hintHand()->setVisible(!hidden);
 }
 
+// --- Scheduled call-backs ------------------------------------------------------------
+
+void SpaView::setIsSFX() {
+  spa::setIsSFX(model_);
+}
+
+void SpaView::onClickNextPrevious(zr::MenuItem* item) {
+  spa::onClickNextPrevious(model_, item);
+}
+
+void SpaView::setShower() {
+  spa::setShower(model_);
+}
+
+void SpaView::steamComplete() {
+  spa::steamComplete(model_);
+}
+
+void SpaView::noseComplete() {
+  spa::noseComplete(model_);
+}
+
 // --- Blink ---------------------------------------------------------------------------
 
 void SpaView::setEyeBlink() {
-  zr::Sprite* lash = face_.eyelash;
-  zr::Sprite* closed = face_.closedEyes;
+  zr::Sprite* lash = model_.face.eyelash;
+  zr::Sprite* closed = model_.face.closedEyes;
   lash->stopAllActions();
   closed->stopAllActions();
   lash->setOpacity(0);
@@ -85,20 +106,20 @@ void SpaView::setEyeBlink() {
 }
 
 void SpaView::stopEyeBlink() {
-  face_.eyelash->stopAllActions();
-  face_.closedEyes->stopAllActions();
-  face_.eyelash->setOpacity(0);
-  face_.closedEyes->setOpacity(255);
+  model_.face.eyelash->stopAllActions();
+  model_.face.closedEyes->stopAllActions();
+  model_.face.eyelash->setOpacity(0);
+  model_.face.closedEyes->setOpacity(255);
   stopAllActions();
 }
 
 // --- The end of the spa --------------------------------------------------------------
 
 void SpaView::update(float) {
-  for (bool done : st_.stationDone)
+  for (bool done : model_.st.stationDone)
     if (!done) return;
-  if (st_.glowDone) return;
-  st_.glowDone = true;
+  if (model_.st.glowDone) return;
+  model_.st.glowDone = true;
   if (celebration()) celebration()->resetParticle(true, spa::kCentre, 1.0f, true);
   playVoice(kGlowVoice);
   if (settingPanel()) {
@@ -110,90 +131,32 @@ void SpaView::update(float) {
   }
 }
 
-// --- Touches -------------------------------------------------------------------------
+// --- What the tools ask of the scene ---------------------------------------------------
 
-zr::Vec2 SpaView::toFace(zr::Vec2 scenePoint) const {
-  return face_.layer->getParentToNodeTransform().apply(scenePoint);
+void spa::setEyeBlink(SpaModel& m) {
+  m.view->setEyeBlink();
 }
 
-zr::Vec2 SpaView::grip(zr::Vec2 offset) const {
-  return st_.touchPoint + designPoint(offset.x, offset.y);
+void spa::stopEyeBlink(SpaModel& m) {
+  m.view->stopEyeBlink();
 }
 
-void SpaView::hidePanel() {
-  if (settingPanel()) settingPanel()->hideSettingPanel();
+void spa::showPanel(SpaModel& m) {
+  if (SettingPanel* panel = m.view->settingPanel()) panel->showSettingPanel();
 }
 
-void SpaView::showPanel() {
-  if (settingPanel()) settingPanel()->showSettingPanel();
+void spa::hidePanel(SpaModel& m) {
+  if (SettingPanel* panel = m.view->settingPanel()) panel->hideSettingPanel();
 }
 
-// The spa follows one finger at a time: a second finger put down while one works would
-// otherwise pick a second tool, and its moves and lift would drive the first.
-bool SpaView::followsTouch(const zr::TouchList& touches) const {
-  return !touches.empty() && touches.front()->getId() == finger_;
+void spa::hideHint(SpaModel& m) {
+  if (HintAnimation* hint = m.view->hintHand()) hint->hideHint();
 }
 
-void SpaView::onTouchesBegan(const zr::TouchList& touches) {
-  if (touches.empty() || finger_ != kNoFinger) return;
-  finger_ = touches.front()->getId();
-  ActivityScene::onTouchesBegan(touches);
-  st_.touchPoint = touchPoint(touches);
-  previousTouch_ = st_.touchPoint;
-  const zr::Vec2 p = st_.touchPoint - strip_.layer->getPosition();
-  if (pickTool(p)) gameAudio().playEffect("Tap Button.mp3", false);
+zr::Vec2 spa::grip(const SpaModel& m, zr::Vec2 offset) {
+  return m.st.touchPoint + designPoint(offset.x, offset.y);
 }
 
-void SpaView::onTouchesMoved(const zr::TouchList& touches) {
-  if (!followsTouch(touches)) return;
-  ActivityScene::onTouchesMoved(touches);
-  previousTouch_ = st_.touchPoint;
-  st_.touchPoint = touchPoint(touches);
-  if (st_.toolId == 2 || st_.toolId == 3) setEyeBlink();
-  if (st_.soapDrag) moveSoap();
-  if (st_.showerDrag) moveShower();
-  if (st_.towelDrag) moveTowel();
-  if (st_.mask1Drag) moveMaskBrush(1);
-  if (st_.mask2Drag) moveMaskBrush(2);
-  if (st_.mask3Drag) moveMaskBrush(3);
-  if (st_.pimpleDrag) movePimpleRemover();
-  if (st_.budDrag) moveBud();
-  if (st_.patchDrag) movePatch();
-  if (st_.tweezerDrag) moveTweezers();
-  if (st_.cucumberDrag) moveCucumber();
-  if (st_.steamerDrag) moveSteamer();
-  if (st_.stripDrag) moveStrip();
-  if (st_.powderDrag) movePowder();
-}
-
-void SpaView::onTouchesEnded(const zr::TouchList& touches) {
-  if (!followsTouch(touches)) return;
-  finger_ = kNoFinger;
-  st_.touchPoint = touchPoint(touches);
-  showPanel();
-  setIsSFX();
-  gameAudio().stopEffect(st_.loopSoundId);
-  gameAudio().stopEffect(st_.showerSoundId);
-  if (st_.soapDrag) endSoap();
-  if (st_.showerDrag) endShower();
-  if (st_.towelDrag) endTowel();
-  if (st_.mask1Drag) endMaskBrush(1);
-  if (st_.mask2Drag) endMaskBrush(2);
-  if (st_.pimpleDrag) endPimpleRemover();
-  if (st_.budDrag) endBud();
-  if (st_.patchDrag) endPatch();
-  if (st_.tweezerDrag) endTweezers();
-  if (st_.cucumberDrag) endCucumber();
-  if (st_.mask3Drag) endMaskBrush(3);
-  if (st_.steamerDrag) endSteamer();
-  if (st_.stripDrag) endStrip();
-  if (st_.powderDrag) endPowder();
-  // Logs the touch point.
-  ActivityScene::onTouchesEnded(touches);
-}
-
-// A cancelled touch (the window lost the pointer) puts the tool back like a lift would;
-// otherwise a tool would stay in the hand with no finger on it.
-void SpaView::onTouchesCancelled(const zr::TouchList& touches) {
-  onTouchesEnded(touches);
+zr::Vec2 spa::toFace(const SpaModel& m, zr::Vec2 scenePoint) {
+  return m.face.layer->getParentToNodeTransform().apply(scenePoint);
 }

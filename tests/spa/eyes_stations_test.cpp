@@ -47,7 +47,7 @@ TEST_P(CucumberTest, WithOneSliceOnTheNextPickShowsOnlyTheFreeEyesTarget) {
   placeCucumber(first);
   ASSERT_TRUE(first == 0 ? st().leftCucumberOn : st().rightCucumberOn);
   engine().touchDown(onStrip(spa::kPanelCucumbers[2], 5));
-  ASSERT_TRUE(st().cucumberDrag);
+  ASSERT_TRUE(holds(SpaTool::Cucumber));
   EXPECT_TRUE(hand().cucumberTarget[free]->isVisible());
   EXPECT_FALSE(hand().cucumberTarget[first]->isVisible());
   EXPECT_FALSE(strip().cucumber[1]->isVisible());

@@ -143,9 +143,9 @@ TEST_F(SpaSceneTest, AComplimentCutsOffThePreviousOne) {
 TEST_F(SpaSceneTest, ACancelledTouchPutsTheToolBack) {
   engine().touchDown(onStrip(spa::kSoapRest, 0));
   rubAround(onScreen(spa::kFoam[0].position) - zr::Vec2(0, 60), 4);
-  ASSERT_TRUE(st().soapDrag);
+  ASSERT_TRUE(holds(SpaTool::Soap));
   engine().touchCancel({338, 600});
-  EXPECT_FALSE(st().soapDrag);
+  EXPECT_FALSE(holds(SpaTool::Soap));
   EXPECT_FALSE(hand().soap->isVisible());
   EXPECT_EQ(strip().soap[1]->getOpacity(), 255);
   engine().touchMove({338, 600});
@@ -158,18 +158,18 @@ TEST_F(SpaSceneTest, TheSpaFollowsOneFingerAtATime) {
   engine().touchDown(onStrip(spa::kSoapRest, 0), 0);
   engine().touchMove(soapOnPatch, 0);
   engine().touchDown(onStrip(spa::kPanelShowers[0], 0), 1);
-  EXPECT_FALSE(st().showerDrag);
+  EXPECT_FALSE(holds(SpaTool::Shower));
   engine().touchMove({600, 300}, 1);
   EXPECT_EQ(hand().soap->getPosition(), soapOnPatch + zr::Vec2(0, 60));
   engine().touchUp({600, 300}, 1);
-  EXPECT_TRUE(st().soapDrag);
+  EXPECT_TRUE(holds(SpaTool::Soap));
   engine().touchMove(soapOnPatch + zr::Vec2(1, 0), 0);
   EXPECT_EQ(face().foam[0]->getOpacity(), 10);
   engine().touchUp(soapOnPatch, 0);
-  EXPECT_FALSE(st().soapDrag);
+  EXPECT_FALSE(holds(SpaTool::Soap));
   // With the first finger gone, the next touch picks again.
   engine().touchDown(onStrip(spa::kPanelShowers[0], 0), 1);
-  EXPECT_TRUE(st().showerDrag);
+  EXPECT_TRUE(holds(SpaTool::Shower));
   engine().touchUp({384, 300}, 1);
 }
 

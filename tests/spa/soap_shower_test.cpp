@@ -36,7 +36,7 @@ TEST_F(SoapShowerTest, FullFoamCelebratesAndPutsTheUsedSoapOnThePanel) {
   for (int i = 0; i < spa::kFoamCount; ++i) EXPECT_EQ(foam(i), 255) << i;
   EXPECT_TRUE(st().soapFinished);
   EXPECT_TRUE(st().soapApplied);
-  EXPECT_FALSE(st().soapDrag);
+  EXPECT_FALSE(holds(SpaTool::Soap));
   EXPECT_EQ(st().stationState[0], 1);
   EXPECT_EQ(strip().soap[1]->getOpacity(), 0);
   EXPECT_EQ(strip().soap[2]->getOpacity(), 255);
@@ -61,7 +61,7 @@ TEST_F(SoapShowerTest, TheSoapShowerWashesFoamAndMaskOneInStepsOfTwo) {
   EXPECT_EQ(face().mask[0]->getOpacity(), 6);
   for (int i = 0; i < spa::kFoamCount; ++i) EXPECT_EQ(foam(i), 0) << i;
   EXPECT_TRUE(st().showerBlocked);
-  EXPECT_FALSE(st().showerDrag);
+  EXPECT_FALSE(holds(SpaTool::Shower));
   EXPECT_EQ(st().stationState[0], 2);
   EXPECT_EQ(face().soapDirt->getOpacity(), 0);
   EXPECT_EQ(face().soapDirt->getPosition(), spa::kOffScreen);

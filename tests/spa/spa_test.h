@@ -33,6 +33,10 @@ class SpaTest : public GameTest {
   const SpaFaceNodes& face() const { return spa_->faceNodes(); }
   const SpaHandNodes& hand() const { return spa_->handNodes(); }
   const SpaStripNodes& strip() const { return spa_->stripNodes(); }
+  // The tool in the hand is of that kind (and that row number: shower n, mask brush n).
+  bool holds(SpaTool kind, int number = 0) const {
+    return spa_->heldTool() == kind && (number == 0 || spa_->heldNumber() == number);
+  }
 
   // --- Where things are ---------------------------------------------------------------
   // The scene point where face point (x, y) shows.

@@ -12,7 +12,7 @@ class StampingTest : public SpaTest {
     ASSERT_NE(open(), nullptr);
     goToPage(1);
     engine().touchDown(onStrip(spa::kMaskPots[0], 1));
-    ASSERT_TRUE(st().mask1Drag);
+    ASSERT_TRUE(holds(SpaTool::MaskBrush, 1));
   }
   void TearDown() override {
     if (spa()) engine().touchUp({384, 300});
@@ -79,7 +79,7 @@ TEST_F(StampingTest, TheMaskIsOnOnceTheEraserHasTouchedEveryCheckPoint) {
   EXPECT_FALSE(st().checkHit[17]);  // (534, 597): far from the first half
   for (size_t i = stroke.size() / 2; i < stroke.size(); ++i) engine().touchMove(stroke[i]);
   EXPECT_TRUE(st().maskApplied[0]);
-  EXPECT_FALSE(st().mask1Drag);
+  EXPECT_FALSE(holds(SpaTool::MaskBrush, 1));
   EXPECT_EQ(st().stationState[1], 1);
   EXPECT_TRUE(st().needSnapshot);  // the canvas was cleared: the whole mask shows
   EXPECT_EQ(zr::alphaOf(canvasAt({384, 600})), 0u);

@@ -12,7 +12,7 @@ class TowelSteamTest : public SpaTest {
   // Touches a panel towel; true when it was picked.
   bool tryTowel(int t, int page) {
     engine().touchDown(onStrip(spa::kPanelTowels[t], page));
-    const bool picked = st().towelDrag;
+    const bool picked = holds(SpaTool::Towel);
     lift(onStrip(spa::kPanelTowels[t], page));
     return picked;
   }
@@ -31,7 +31,7 @@ TEST_F(TowelSteamTest, GreyedTowelsCannotBePicked) {
     engine().audio().clearCalls();
     EXPECT_FALSE(tryTowel(t.towel, t.page));
     EXPECT_EQ(heard("Tap Button.mp3"), 0);
-    EXPECT_EQ(st().toolId, 0);
+    EXPECT_EQ(st().toolId, SpaToolId::None);
   }
 }
 
@@ -44,7 +44,7 @@ TEST_F(TowelSteamTest, AWashMakesTheTowelUsableAndItsWipeAdvancesTheStation) {
   EXPECT_EQ(strip().towel[0]->getOpacity(), 255);
   // A towel lifted before every drop is wiped moves nothing on (and frees all towels).
   engine().touchDown(onStrip(spa::kPanelTowels[0], 0));
-  ASSERT_TRUE(st().towelDrag);
+  ASSERT_TRUE(holds(SpaTool::Towel));
   rubAround(spa::kDrops[0] - zr::Vec2(0, 160), 2);
   EXPECT_FALSE(face().drops[0]->isVisible());
   lift({384, 300});
@@ -73,7 +73,7 @@ TEST_F(TowelSteamTest, TheSteamerCompletesOnThe101stCountedMoveOfOneDrag) {
   EXPECT_TRUE(engine().logContains("_steamCNT : 0"));
   engine().advanceFrames(1);  // steamComplete comes on the next frame
   EXPECT_EQ(st().stationState[7], 1);
-  EXPECT_FALSE(st().steamerDrag);
+  EXPECT_FALSE(holds(SpaTool::Steamer));
   EXPECT_FALSE(st().steamDone);
   EXPECT_EQ(heard("FEELING GOOD .mp3"), 1);
   EXPECT_EQ(strip().towel[5]->getOpacity(), 255);
