@@ -102,6 +102,22 @@ JNIEXPORT jboolean JNICALL Java_com_quorvel_zarimo_GameLibrary_isAdAvailable(JNI
   return demoClass::isAdColonyAdAvailable() ? JNI_TRUE : JNI_FALSE;
 }
 
+// The frame as it stands, drawn now, into `pixels` (width x height ints, top row first,
+// A8R8G8B8 premultiplied; the game's frames are opaque). False, and nothing copied, for
+// an array too small or outside the engine thread.
+JNIEXPORT jboolean JNICALL Java_com_quorvel_zarimo_GameLibrary_readFrame(JNIEnv* env, jclass,
+                                                                         jintArray pixels) {
+  if (!onEngineThread("readFrame") || !pixels) return JNI_FALSE;
+  auto* director = zr::Director::getInstance();
+  if (!director->drawFrame()) return JNI_FALSE;
+  const zr::Image& frame = director->getFrame();
+  const jsize count = static_cast<jsize>(frame.pixels.size());
+  if (env->GetArrayLength(pixels) < count) return JNI_FALSE;
+  static_assert(sizeof(jint) == sizeof(uint32_t));
+  env->SetIntArrayRegion(pixels, 0, count, reinterpret_cast<const jint*>(frame.pixels.data()));
+  return JNI_TRUE;
+}
+
 // --- Input: any thread (the UI thread on a phone); delivered in the next frame. -----
 
 JNIEXPORT void JNICALL Java_com_quorvel_zarimo_GameLibrary_touch(JNIEnv*, jclass, jint phase,

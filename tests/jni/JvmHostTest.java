@@ -223,6 +223,13 @@ public final class JvmHostTest {
         });
     HeadlessMain.frames(70);
     check(countLines("scene LevelScreen") == 1, "the touches opened the chooser");
+    int[] frame = new int[768 * 1024];
+    check(!GameLibrary.readFrame(new int[768 * 1023]), "a frame is not cut to a short array");
+    check(GameLibrary.readFrame(frame), "the frame is read");
+    Set<Integer> colours = new HashSet<>();
+    for (int c : frame) colours.add(c);
+    check(colours.size() > 100, "the frame shows the chooser, not " + colours.size() + " colours");
+    check(frame[0] >>> 24 == 0xff, "the frame is opaque");
     HeadlessMain.frames(130);  // its back key works after 2 s
     onOtherThread(GameLibrary::backKey);
     HeadlessMain.frames(30);

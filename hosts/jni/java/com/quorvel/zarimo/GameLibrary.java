@@ -2,7 +2,8 @@ package com.quorvel.zarimo;
 
 /**
  * The engine's entry points in libzarimo.so. The thread that calls start is the engine
- * thread: start, stop, step, playReplay, setFrameSize, pause, resume and isAdAvailable
+ * thread: start, stop, step, playReplay, readFrame, setFrameSize, pause, resume and
+ * isAdAvailable
  * are made on it (elsewhere they are ignored and logged); touch and backKey may come
  * from any thread and are delivered in the next frame. The library calls this host back
  * on the engine thread only (see zarimo and AndroidJNI).
@@ -33,6 +34,13 @@ public final class GameLibrary {
    * end, as fast as it can. 0 when played, 2 when it cannot be read or parsed.
    */
   public static native int playReplay(String file);
+
+  /**
+   * Draws the frame as it stands into `pixels`: 768 x 1024 ints, top row first, each
+   * A8R8G8B8 with premultiplied alpha (the frames are opaque, so they go to an ARGB
+   * bitmap as they are). False, and nothing copied, when the array is too small.
+   */
+  public static native boolean readFrame(int[] pixels);
 
   /** The size of the surface in pixels; touches are given in these pixels. */
   public static native void setFrameSize(int width, int height);
