@@ -33,8 +33,11 @@ inline constexpr zr::Size kShowerSize{340, 200};
 inline constexpr zr::Size kSparkleSize{24, 24};
 inline constexpr zr::Size kBackgroundSize{768, 1024};
 inline constexpr zr::Size kPanelSize{768, 440};
-inline constexpr zr::Size kArrowSize{60, 84};
+// The arrows sit at the panel's edges beside the first and last tools: narrow enough that
+// no tool of any stage meets them (the shower on the panel is narrow for the same reason).
+inline constexpr zr::Size kArrowSize{44, 70};
 inline constexpr zr::Size kToolSize{120, 120};
+inline constexpr zr::Size kShowerOnPanelSize{60, 120};
 inline constexpr zr::Size kToolShadowSize{110, 30};
 inline constexpr zr::Size kBottleSize{100, 170};  // bottle and cap pictures alike
 inline constexpr zr::Size kHintHandSize{150, 170};

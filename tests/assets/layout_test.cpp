@@ -8,6 +8,7 @@
 
 #include "asset_files.h"
 #include "engine/base/geometry.h"
+#include "hair/hair_layout.h"
 
 namespace zrtest {
 namespace {
@@ -141,6 +142,51 @@ TEST(TransitionMask, OpensTheWholeScreenAt17AndCoversItAt1) {
     }
   EXPECT_EQ(worstInside, 0);
   EXPECT_EQ(worstOutside, 255);
+}
+
+// The salon's hair model tests strands, the hit dot, bubbles, drops and the towel with
+// the sizes of its coordinates header; the pictures the sprites show must be those sizes,
+// or the hair on screen and the hair the tools touch would differ.
+TEST(SalonLayout, PicturesHaveTheSizesTheHairModelTestsWith) {
+  const std::pair<const char*, zr::Size> sized[] = {
+      {"Straight_Hair_1.png", hair::kStrandSize},  {"Straight_Hair_2.png", hair::kStrandSize},
+      {"Curl_Hair_1.png", hair::kStrandSize},      {"Curl_Hair_2.png", hair::kStrandSize},
+      {"Soft_Curl_Hair_1.png", hair::kStrandSize}, {"Soft_Curl_Hair_2.png", hair::kStrandSize},
+      {"Black_Dot.png", hair::kHitDotSize},        {"ShampooBubble.png", hair::kBubbleSize},
+      {"sprywater.png", hair::kDropSize},          {"HS_Towel_on_Use.png", hair::kTowelInUseSize},
+      {"HS_colour_bottle.png", hair::kBottleSize}, {"HS_colour_bottle_cap.png", hair::kBottleSize},
+  };
+  for (auto& [file, size] : sized) EXPECT_EQ(sizeOf(file), size) << file;
+}
+
+// Each stage's three tools (or six bottles, shown at 0.75) and the arrows are apart, so a
+// tap picks the item under the finger and no other.
+TEST(SalonLayout, EachStagesItemsAndTheArrowsAreApart) {
+  const std::vector<Placed> arrows = {
+      {"HS_Right_Arrow.png", hair::kRightArrowAt.x, hair::kRightArrowAt.y},
+      {"HS_Left_Arrow.png", hair::kLeftArrowAt.x, hair::kLeftArrowAt.y}};
+  const char* pictures[] = {"Panel_ShampooBottle.png", "HS_Towel.png",     "HS_Shower_on_Panel.png",
+                            "HS_hair_grower.png",      "HS_comb.png",      "HS_hair_dryer.png",
+                            "HS_scissors.png",         "HS_trimmer.png",   "HS_hair-statner.png",
+                            "HS_hair-curler.png",      "HS_SoftCurly.png", "HS_ToolRazor.png"};
+  const int stages[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 12}, {9, 10, 11}};
+  for (const auto& stage : stages) {
+    std::vector<Placed> items = arrows;
+    for (int k : stage)
+      items.push_back({pictures[k - 1], hair::kToolPlaces[k - 1].x, hair::kToolPlaces[k - 1].y});
+    expectApart(items);
+  }
+  const zr::Size bottle = sizeOf("HS_colour_bottle.png");
+  const float w = bottle.width * hair::kBottleScale, h = bottle.height * hair::kBottleScale;
+  std::vector<zr::Rect> boxes;
+  for (int b = 1; b <= 6; ++b) {
+    const zr::Vec2 at = hair::bottlePlace(b);
+    boxes.push_back({at.x - w / 2, at.y - h / 2, w, h});
+  }
+  for (const Placed& a : arrows) boxes.push_back(boxOf(a));
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(boxes[i].intersectsRect(boxes[j])) << "bottle boxes " << i << " and " << j;
 }
 
 }  // namespace

@@ -259,8 +259,21 @@ void showerHead(Canvas& c, double scale) {
   cairo_restore(cr);
 }
 
+// Upright on the panel: the rose at the top, the handle down.
 void showerOnPanel(Canvas& c) {
-  showerHead(c, 0.34);
+  cairo_t* cr = c.cr();
+  const double x = c.cx();
+  stick(c, x, 40, x + 6, 86, 10, kSilver);
+  cairo_move_to(cr, x + 6, 86);
+  cairo_curve_to(cr, x + 12, 92, x - 8, 92, x - 2, 94);
+  c.stroke(kOutline, 6 + 2 * kLineWeight, true);
+  c.stroke(kSteel, 6);
+  ellipse(cr, x, 26, 24, 17);
+  c.fillShaded(kSilver, 0.35, 0.1);
+  for (int i = 0; i < 4; ++i) {
+    circle(cr, x - 12 + i * 8, 32, 2.5);
+    c.fill(kSky);
+  }
 }
 
 void growerBottle(Canvas& c) {
@@ -445,7 +458,8 @@ std::vector<PictureRecipe> recipes() {
       {"Soft_Curl_Hair_2.png", sw, sh, 1, 1, lock(Lock::SoftCurl, 1)},
       panelTool("Panel_ShampooBottle.png", shampooBottle),
       panelTool("HS_Towel.png", towelFolded),
-      panelTool("HS_Shower_on_Panel.png", showerOnPanel),
+      {"HS_Shower_on_Panel.png", static_cast<int>(kShowerOnPanelSize.width),
+       static_cast<int>(kShowerOnPanelSize.height), 1.0, kSy, showerOnPanel},
       panelTool("HS_hair_grower.png", growerBottle),
       panelTool("HS_comb.png", comb),
       panelTool("HS_hair_dryer.png", dryer),
