@@ -7,8 +7,10 @@
 # WORKDIR is emptied first; the run gets a fresh data folder, home and pictures folder
 # inside it and its screenshots land there. The seed is 1 unless the replay has a line
 # "# seed N". Nothing machine-dependent reaches the trace: file writes are relative to
-# the data folder, the clock is the replay's frame count, and the environment variables
-# the app reads (analytics, asset folder, pictures, home, renderer path) are set here.
+# the data folder, a log line naming the data folder's full path (the make-up's saved
+# pictures) names it DATA, the clock is the replay's frame count, and the environment
+# variables the app reads (analytics, asset folder, pictures, home, renderer path) are
+# set here.
 set -euo pipefail
 
 update=0
@@ -42,6 +44,9 @@ if [ "$status" -ne 0 ]; then
   tail -n 20 "$work/output.txt"
   exit 1
 fi
+
+# The data folder is a new temporary one each run.
+sed -i "s|$work/data|DATA|g" "$actual"
 
 if [ "$update" -eq 1 ]; then
   cp "$actual" "$expected"

@@ -242,6 +242,7 @@ TEST_F(MakeUpEntry, FrameTimingAndLayers) {
   EXPECT_EQ(v->state().page, 0);
   EXPECT_EQ(v->panelNodes().leftArrow->getOpacity(), makeup::kDimmed);
   EXPECT_FALSE(isCameraOn);
+  screenshot("setup");
 }
 
 // The dress-up and the photo shoot show the same face from the builder: the saved

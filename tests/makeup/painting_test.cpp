@@ -48,6 +48,7 @@ TEST_F(Painting, AStrokeAcrossTheLipsClearsTheCoverUnderTheStamps) {
   for (float x = 384; x <= 430; x += 6) path.push_back(onScreen({x, 487 - 165}));
   for (zr::Vec2 p : path) engine().touchMove(p);
   engine().advanceFrames(1);
+  screenshot("mid_stroke");
   EXPECT_EQ(zr::alphaOf(coverAt(paint().lipsCover, lips)), 0u);
   EXPECT_EQ(zr::alphaOf(coverAt(paint().lipsCover, {415, 487})), 0u);
   // Where the stroke did not reach, the cover still holds the old lips.
