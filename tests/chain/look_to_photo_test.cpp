@@ -82,6 +82,8 @@ TEST_F(LookToPhotoTest, ThePhotoShowsThePaintedLipsAndTheChosenDress) {
       wardrobe::slotOf(wardrobe::category(wardrobe::kDress), 2))));
   engine().advance(1.0);
   ASSERT_EQ(wornDress, 2);
+  if (const char* shots = std::getenv("ZARIMO_DRESSUP_SHOTS"); shots && *shots)
+    engine().saveFrame(std::string(shots) + "/chain-dressup.png");
   tapNext(dressUp);
 
   // Photo shoot: the camera, and the photo it saves.
@@ -92,6 +94,8 @@ TEST_F(LookToPhotoTest, ThePhotoShowsThePaintedLipsAndTheChosenDress) {
   const zr::Vec2 lips =
       photo->face().lips->getParent()->convertToWorldSpace(photo->face().lips->getPosition());
   const zr::Vec2 skirt = photo->character()->getNodeToParentTransform().apply(zr::Vec2(384, 420));
+  const char* dir = std::getenv("ZARIMO_DRESSUP_SHOTS");
+  if (dir && *dir) engine().saveFrame(std::string(dir) + "/chain-scene.png");
   engine().tap(Camera_View::kCameraAt);
   engine().advance(1.6);
   ASSERT_EQ(engine().host().count("saveImageToGallery"), 1);
@@ -107,7 +111,6 @@ TEST_F(LookToPhotoTest, ThePhotoShowsThePaintedLipsAndTheChosenDress) {
   const auto [dx, dy] = inPhoto(skirt);
   const uint32_t dressPixel = saved->at(dx, dy);
   EXPECT_GT(zr::blueOf(dressPixel), zr::redOf(dressPixel) + 40) << std::hex << dressPixel;
-  const char* dir = std::getenv("ZARIMO_DRESSUP_SHOTS");
   if (dir && *dir) engine().saveFrame(std::string(dir) + "/chain-photo.png");
 }
 

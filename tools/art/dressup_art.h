@@ -29,7 +29,7 @@ inline constexpr double kMakeupToFigureX = 256.24, kMakeupToFigureY = 128.99;
 inline constexpr double kMakeupToFigureSx = 0.265, kMakeupToFigureSy = 0.28156;
 inline constexpr double kFaceX = 358.8, kFaceY = 249.5, kFaceS = 0.44;
 // The figure, in screen coordinates.
-inline constexpr double kNeckX = 359, kShoulderY = 348, kShoulderHalf = 56;
+inline constexpr double kNeckX = 359, kShoulderY = 330, kShoulderHalf = 54;
 inline constexpr double kWaistY = 462, kWaistHalf = 30, kHipY = 520;
 inline constexpr double kWristY = 524;
 inline constexpr double kWristX[2] = {286, 432};

@@ -140,13 +140,14 @@ void drawReflection(Canvas& c) {
   cairo_push_group(cr);
   cairo_save(cr);
   // The water's top row is design y 582; the far bank's foot is mirrored there.
-  cairo_translate(cr, 0, 2 * 6);
-  cairo_scale(cr, 1, -1);
-  paintMonument(c, c.cx() - 7, -6, 0.7);
+  // Mirrored about the water's top row and squashed, as a reflection seen from the bank.
+  cairo_translate(cr, c.cx() - 7, 4);
+  cairo_scale(cr, 1, -0.62);
+  paintMonument(c, 0, 0, 1.0);
   cairo_restore(cr);
   cairo_pop_group_to_source(cr);
   cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, c.height());
-  addStop(fade, 0, withAlpha(kWhite, 0.45));
+  addStop(fade, 0, withAlpha(kWhite, 0.32));
   addStop(fade, 1, withAlpha(kWhite, 0.0));
   cairo_mask(cr, fade);
   cairo_pattern_destroy(fade);
