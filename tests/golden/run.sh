@@ -8,7 +8,8 @@
 # inside it and its screenshots land there. The seed is 1 unless the replay has a line
 # "# seed N". Nothing machine-dependent reaches the trace: file writes are relative to
 # the data folder, a log line naming the data folder's full path (the make-up's saved
-# pictures) names it DATA, the clock is the replay's frame count, and the environment
+# pictures) names it DATA and one naming the pictures folder (the gallery) PICTURES,
+# the clock is the replay's frame count, and the environment
 # variables the app reads (analytics, asset folder, pictures, home, renderer path) are
 # set here.
 set -euo pipefail
@@ -45,8 +46,8 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-# The data folder is a new temporary one each run.
-sed -i "s|$work/data|DATA|g" "$actual"
+# The data and pictures folders are new temporary ones each run.
+sed -i "s|$work/data|DATA|g; s|$work/pictures|PICTURES|g" "$actual"
 
 if [ "$update" -eq 1 ]; then
   cp "$actual" "$expected"
