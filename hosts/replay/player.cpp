@@ -1,6 +1,5 @@
 #include "hosts/replay/player.h"
 
-#include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/core/director.h"
 
@@ -47,9 +46,8 @@ bool saveShot(const std::string& path) {
   auto* director = zr::Director::getInstance();
   // A host that shows no frames draws one only for its screenshots.
   if (!director->isFrameDrawing()) director->drawFrame();
-  if (director->saveFrame(path, false)) return true;
-  zr::logError("screenshot: cannot write %s", path.c_str());
-  return false;
+  // The director's error line says why it failed.
+  return director->saveFrame(path, false);
 }
 
 bool Player::beforeFrame(uint64_t frame, const std::function<void(const InputEvent&)>& played) {

@@ -2,6 +2,9 @@
 // without a display, and how it reports files it cannot use.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "tests/desktop/app_runner.h"
 
@@ -76,6 +79,21 @@ TEST_F(AppRunTest, ScreenshotNeverTakenMakesTheExitCodeNonZero) {
       << output("early");
   EXPECT_NE(output("early").find("zarimo.png not written"), std::string::npos) << output("early");
   EXPECT_FALSE(std::filesystem::exists(path("zarimo.png")));
+}
+
+// A folder that passes the check before the run (root may write anywhere) but where no
+// file can be made: the write fails during the run, with one error line and exit code 1.
+TEST_F(AppRunTest, ScreenshotThatCannotBeWrittenMakesTheExitCodeNonZero) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: otherwise the check refuses /proc at once";
+  EXPECT_EQ(run("proc",
+                "--headless --screenshot-after 0.1 --screenshot /proc/zarimo-shot.png "
+                "--quit-after 0.5"),
+            1)
+      << output("proc");
+  const std::string out = output("proc");
+  EXPECT_EQ(out.rfind("error: director: cannot save the frame to \"/proc/zarimo-shot.png\"", 0), 0u)
+      << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
 TEST_F(AppRunTest, ScreenshotTakenWithItsDefaultName) {
