@@ -26,11 +26,7 @@ bool ActivityScene::initFrame(const ActivityFrame& frame) {
   if (frame.resetsLook) resetLook();
   if (frame.clearsCameraOnAtSetUp) isCameraOn = false;
 
-  panel_ = SettingPanel::create();
-  addChild(panel_, frame.panelZ);
-  panel_->setSettingPanel(frame.panelPrevious, frame.panelNext, frame.panelLayout);
-  if (frame.panelHandle) *frame.panelHandle = panel_;
-
+  if (!frame.panelAfterCompanions) addPanel(frame);
   if (frame.particleHandle) {
     particles_ = ParticleSetup::create();
     addChild(particles_, frame.particleZ);
@@ -41,6 +37,7 @@ bool ActivityScene::initFrame(const ActivityFrame& frame) {
     addChild(hint_, frame.hintZ);
     if (frame.hint == ActivityFrame::Hint::Handle && frame.hintHandle) *frame.hintHandle = hint_;
   }
+  if (frame.panelAfterCompanions) addPanel(frame);
 
   setKeypadEnabled(false);
   scheduleOnce(&ActivityScene::backKeyDue, frame.backKeyAt);
@@ -49,6 +46,13 @@ bool ActivityScene::initFrame(const ActivityFrame& frame) {
   if (!touchAfterVoice_ && !touchAtSetUp) scheduleOnce(&ActivityScene::touchesDue, touchAfter_);
   scheduleOnce(&ActivityScene::startVoiceDue, frame.voiceAt);
   return true;
+}
+
+void ActivityScene::addPanel(const ActivityFrame& frame) {
+  panel_ = SettingPanel::create();
+  addChild(panel_, frame.panelZ);
+  panel_->setSettingPanel(frame.panelPrevious, frame.panelNext, frame.panelLayout);
+  if (frame.panelHandle) *frame.panelHandle = panel_;
 }
 
 void ActivityScene::startVoiceDue() {

@@ -27,6 +27,9 @@ struct ActivityFrame {
   enum class Hint { None, Member, Handle } hint = Hint::None;
   HintAnimation** hintHandle = nullptr;
   int hintZ = 0;
+  // The panel is added first unless the celebration layer and the hint hand come before
+  // it (the spa), which puts it above them where their z-orders are equal.
+  bool panelAfterCompanions = false;
   bool resetsLook = false;
   bool clearsCameraOnAtSetUp = true;  // the dress-up clears it when its touches come on
   bool showsPromotionHook = true;     // every activity but the spa calls the promotion hook
@@ -93,6 +96,7 @@ class ActivityScene : public zr::Layer {
   ParticleSetup* particles_ = nullptr;
   HintAnimation* hint_ = nullptr;
   bool followsTouch(const zr::TouchList& touches) const;
+  void addPanel(const ActivityFrame& frame);
 
   ToolTouches* tools_ = nullptr;
   static constexpr int kNoFinger = -1;

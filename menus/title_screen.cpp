@@ -56,8 +56,6 @@ bool MainScreen::init() {
   resetLook();
 
   touchGuard_ = true;
-  // The title answers taps once it has settled and its spoken name has been heard.
-  titleBusy_ = true;
   particles_ = ParticleSetup::create();
   parObj = particles_;
   addChild(particles_, 1000);

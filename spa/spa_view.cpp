@@ -23,6 +23,7 @@ const ActivityFrame kSpaFrame{
     .particleHandle = &partObj,
     .hint = ActivityFrame::Hint::Member,
     .hintZ = 200,
+    .panelAfterCompanions = true,
     .resetsLook = true,
     .showsPromotionHook = false,
     .logsTouchEnd = true,

@@ -192,4 +192,39 @@ TEST_P(StartUpTest, WhatIsOnAtEachMoment) {
 INSTANTIATE_TEST_SUITE_P(Activities, StartUpTest, ::testing::ValuesIn(kStartUps),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+// The companions in drawing order: the spa adds its celebration layer and hint hand
+// before its panel, so the panel draws over the bursts (both at z 100).
+struct CompanionCase {
+  const char* name;
+  zr::Scene* (*build)();
+  const char* order;  // 'c' celebration layer, 'h' hint hand, 'p' settings panel
+};
+
+const CompanionCase kCompanions[] = {
+    {"Spa", &SpaView::scene, "cph"},
+    {"Hair", &HairSalon::scene, "p"},
+    {"MakeUp", &Phase2_MakeUpView::scene, "pch"},
+    {"Dressup", &Dressup_View::scene, "pc"},
+    {"Camera", &Camera_View::scene, "p"},
+};
+
+class CompanionOrderTest : public GameTest, public ::testing::WithParamInterface<CompanionCase> {};
+
+TEST_P(CompanionOrderTest, CompanionsDrawInTheirOrder) {
+  engine().runScene(GetParam().build());
+  engine().advanceFrames(1);
+  auto* activity = screen<ActivityScene>();
+  ASSERT_NE(activity, nullptr);
+  std::string order;
+  for (zr::Node* child : activity->getChildren()) {
+    if (child == activity->celebration()) order += 'c';
+    if (child == activity->hintHand()) order += 'h';
+    if (child == activity->settingPanel()) order += 'p';
+  }
+  EXPECT_EQ(order, GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, CompanionOrderTest, ::testing::ValuesIn(kCompanions),
+                         [](const auto& tp) { return std::string(tp.param.name); });
+
 }  // namespace

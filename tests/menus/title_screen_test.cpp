@@ -41,6 +41,29 @@ TEST_F(MainScreenTest, TapsBeforeOneAndAHalfSecondsAndBackKeyBeforeTwoDoNothing)
   EXPECT_NE(screen<MainScreen>(), nullptr);  // the title itself stays
 }
 
+// The title answers as soon as touches come on (1.5 s), and then not again until its
+// reaction has run for 2.5 s.
+TEST_F(MainScreenTest, TheTitleAnswersATapFromOneAndAHalfSeconds) {
+  auto* title = start<MainScreen>();
+  ASSERT_NE(title, nullptr);
+  auto spoken = [this] {
+    auto played = engine().audio().effectsPlayed();
+    return std::count(played.begin(), played.end(), "zarimo.mp3");
+  };
+  engine().advance(1.6 - engine().now());
+  ASSERT_EQ(spoken(), 1);  // the spoken title at 0.5 s
+  const zr::Vec2 onTitle = title->titleSprite()->getPosition();
+  engine().tap(onTitle);
+  EXPECT_EQ(spoken(), 2);
+  engine().advance(0.6);
+  EXPECT_LT(title->titleSprite()->getRotation(), 0);  // turning to -7 first
+  engine().tap(onTitle);
+  EXPECT_EQ(spoken(), 2);
+  engine().advance(2.0);  // 2.5 s after the first tap
+  engine().tap(onTitle);
+  EXPECT_EQ(spoken(), 3);
+}
+
 TEST_F(MainScreenTest, TwoQuickTapsOnPlayOpenTheChooserOnce) {
   auto* title = start<MainScreen>();
   engine().advance(2.5);
