@@ -7,17 +7,22 @@
 
 using namespace wardrobe;
 
+zr::Sprite* addScaledPicture(zr::Node* parent, const std::string& file, zr::Vec2 at, int z) {
+  auto* sprite = zr::Sprite::create(file);
+  sprite->setScale(posX(), posY());
+  sprite->setPosition(designPoint(at.x, at.y));
+  parent->addChild(sprite, z);
+  return sprite;
+}
+
 namespace {
 
 // A bracelet or bag not worn keeps item 1's picture, hidden (there is no picture 0).
 zr::Sprite* addWorn(zr::Node* layer, int id, int n, zr::Vec2 at, int z) {
   std::string file = wornPicture(id, n);
   if (file.empty()) file = wornPicture(id, 1);
-  auto* sprite = zr::Sprite::create(file);
-  sprite->setScale(posX(), posY());
-  sprite->setPosition(designPoint(at.x, at.y));
+  zr::Sprite* sprite = addScaledPicture(layer, file, at, z);
   sprite->setVisible(n > 0 || category(id).defaultWorn != nullptr);
-  layer->addChild(sprite, z);
   return sprite;
 }
 
@@ -25,10 +30,7 @@ zr::Sprite* addWorn(zr::Node* layer, int id, int n, zr::Vec2 at, int z) {
 
 DressedFigure addDressedFigure(zr::Node* layer) {
   DressedFigure f;
-  f.body = zr::Sprite::create(numbered("Dressup_body%d.png", 1));
-  f.body->setScale(posX(), posY());
-  f.body->setPosition(designPoint(kBodyAt.x, kBodyAt.y));
-  layer->addChild(f.body, 5);
+  f.body = addScaledPicture(layer, numbered("Dressup_body%d.png", 1), kBodyAt, 5);
   f.shoes = addWorn(layer, kShoes, wornShoes, kShoesAt, 5);
   f.dress = addWorn(layer, kDress, wornDress, kDressAt, 6);
   f.bracelet = addWorn(layer, kBracelet, wornBracelet, kBraceletAt, 7);

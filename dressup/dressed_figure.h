@@ -2,10 +2,18 @@
 // The girl's body as the dress-up choices in the game state have her: body, shoes,
 // dress, bracelet and bag. The dress-up builds her with it, and the photo shoot builds
 // her again the same way from the same values.
+#include <string>
+
+#include "engine/base/geometry.h"
+
 namespace zr {
 class Node;
 class Sprite;
 }  // namespace zr
+
+// A sprite of the picture at design point `at` in `parent` at z, scaled by posX and posY:
+// how the dress-up and the photo shoot place their pictures.
+zr::Sprite* addScaledPicture(zr::Node* parent, const std::string& file, zr::Vec2 at, int z = 0);
 
 struct DressedFigure {
   zr::Sprite* body = nullptr;

@@ -9,16 +9,8 @@ using namespace wardrobe;
 
 namespace {
 
-zr::Sprite* addPicture(zr::Node* parent, const std::string& file, zr::Vec2 at, int z) {
-  auto* sprite = zr::Sprite::create(file);
-  sprite->setScale(posX(), posY());
-  sprite->setPosition(designPoint(at.x, at.y));
-  parent->addChild(sprite, z);
-  return sprite;
-}
-
 zr::Sprite* addHidden(zr::Node* parent, const std::string& file, zr::Vec2 at, int z) {
-  zr::Sprite* sprite = addPicture(parent, file, at, z);
+  zr::Sprite* sprite = addScaledPicture(parent, file, at, z);
   sprite->setVisible(false);
   return sprite;
 }
@@ -38,7 +30,7 @@ void buildDressedGirl(DressupModel& m, zr::Node* layer) {
   m.figure = addDressedFigure(m.body);
 
   DressupModel::Slot& hair = m.slot(kHair);
-  hair.worn = addPicture(
+  hair.worn = addScaledPicture(
       layer, wornHair ? numbered("Dressop_Use_Hair%d.png", wornHair) : "Dressop_Use_Hair1.png",
       {359, wornHair == 7 || wornHair == 8 ? 787.5f : 789.0f}, 210);
   hair.worn->setRotation(kHairTurn);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "dressup/dressed_figure.h"
 #include "engine/base/log.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_ease.h"
@@ -14,14 +15,6 @@
 using namespace wardrobe;
 
 namespace {
-
-zr::Sprite* addPicture(zr::Node* parent, const std::string& file, zr::Vec2 at, int z = 0) {
-  auto* sprite = zr::Sprite::create(file);
-  sprite->setScale(posX(), posY());
-  sprite->setPosition(designPoint(at.x, at.y));
-  parent->addChild(sprite, z);
-  return sprite;
-}
 
 zr::Vec2 at(zr::Vec2 design) {
   return designPoint(design.x, design.y);
@@ -54,11 +47,11 @@ bool contains(const zr::Node* node, zr::Vec2 p) {
 void WardrobeControls::build(zr::Node* layer) {
   for (int c = 1; c <= kCategoryCount; ++c) {
     buttons_[index(c)] =
-        addPicture(layer, numbered("Dressup_Leftpanel%d.png", c), kButtonHomes[index(c)]);
-    panels_[index(c)] = addPicture(layer, numbered("Dressup_Rightpanel%d.png", c), kParked);
+        addScaledPicture(layer, numbered("Dressup_Leftpanel%d.png", c), kButtonHomes[index(c)]);
+    panels_[index(c)] = addScaledPicture(layer, numbered("Dressup_Rightpanel%d.png", c), kParked);
   }
-  up_ = addPicture(layer, "Dressup_OnUP.png", kUpAtSetUp, 1);
-  down_ = addPicture(layer, "Dressup_OnDown.png", kDownAtSetUp, 1);
+  up_ = addScaledPicture(layer, "Dressup_OnUP.png", kUpAtSetUp, 1);
+  down_ = addScaledPicture(layer, "Dressup_OnDown.png", kDownAtSetUp, 1);
   up_->setOpacity(kDisabled);
 
   // CreateThumb: every thumbnail in its panel's slot, pages after the first squeezed flat.

@@ -23,14 +23,6 @@ const ActivityFrame kCameraFrame{
 
 constexpr float kEyeFollow = 0.009f;
 
-zr::Sprite* addPicture(zr::Node* parent, const char* file, zr::Vec2 at, int z, float scale) {
-  auto* sprite = zr::Sprite::create(file);
-  sprite->setScale(scale);
-  sprite->setPosition(designPoint(at.x, at.y));
-  parent->addChild(sprite, z);
-  return sprite;
-}
-
 }  // namespace
 
 zr::Scene* Camera_View::scene() {
@@ -52,14 +44,16 @@ bool Camera_View::init() {
 
 void Camera_View::buildControls() {
   const float m = meanScale();
-  camera_ = addPicture(this, "Setting_Camera.png", kCameraAt, 5, m);
-  frame_ = addPicture(this, "CV_frame.png", kFrameAt, 1001, 0);
-  close_ = addPicture(this, "Setting_Close.png", kCloseAt, 1600, 0);
-  flash_ = addPicture(this, "CV_white_flash.png", {384, 512}, 14, 1);
+  camera_ = addScaledPicture(this, "Setting_Camera.png", kCameraAt, 5);
+  camera_->setScale(m);
+  frame_ = addScaledPicture(this, "CV_frame.png", kFrameAt, 1001);
+  frame_->setScale(0);
+  close_ = addScaledPicture(this, "Setting_Close.png", kCloseAt, 1600);
+  close_->setScale(0);
+  flash_ = addScaledPicture(this, "CV_white_flash.png", {384, 512}, 14);
   flash_->setScale(5 * posX(), 5 * posY());
   flash_->setVisible(false);
-  popup_ = addPicture(this, "CV_PopupBg.png", {384, 512}, 100, 1);
-  popup_->setScale(posX(), posY());
+  popup_ = addScaledPicture(this, "CV_PopupBg.png", {384, 512}, 100);
   popup_->setVisible(false);
   // The touch blocker: an invisible item that swallows taps where it lies (off the
   // screen until a photo is being taken); its tap does nothing.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dressup/dressed_figure.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_instant.h"
 #include "engine/core/action_interval.h"
@@ -11,14 +12,6 @@
 #include "shell/design_scale.h"
 
 namespace {
-
-zr::Sprite* addScaled(zr::Node* layer, const std::string& file, zr::Vec2 at, int z) {
-  auto* sprite = zr::Sprite::create(file);
-  sprite->setScale(posX(), posY());
-  sprite->setPosition(designPoint(at.x, at.y));
-  layer->addChild(sprite, z);
-  return sprite;
-}
 
 // Shows the numbered frames first..last of `stem` forever, 0.1 s each.
 void loopFrames(zr::Sprite* sprite, const char* stem, int last) {
@@ -45,11 +38,11 @@ struct BirdFlight {
 
 PhotoScenery addPhotoScenery(zr::Node* layer) {
   PhotoScenery s;
-  s.sky = addScaled(layer, "CV_ipadsky.png", {384, 512}, 0);
-  s.background = addScaled(layer, "CV_ipadbg.png", {384, 512}, 5);
-  s.monument = addScaled(layer, "CV_tajmahal.png", {378, 810}, 4);
-  s.reflection = addScaled(layer, "CV_tajmahal_shadow.png", {385, 452}, 5);
-  s.water = addScaled(layer, "CV_water1.png", {383, 452}, 4);
+  s.sky = addScaledPicture(layer, "CV_ipadsky.png", {384, 512}, 0);
+  s.background = addScaledPicture(layer, "CV_ipadbg.png", {384, 512}, 5);
+  s.monument = addScaledPicture(layer, "CV_tajmahal.png", {378, 810}, 4);
+  s.reflection = addScaledPicture(layer, "CV_tajmahal_shadow.png", {385, 452}, 5);
+  s.water = addScaledPicture(layer, "CV_water1.png", {383, 452}, 4);
   loopFrames(s.water, "CV_water", 10);
 
   // Birds 1 to 3 fly to the right, 4 and 5 (mirrored) to the left.
@@ -63,17 +56,17 @@ PhotoScenery addPhotoScenery(zr::Node* layer) {
   };
   for (int i = 0; i < 5; ++i) {
     const bool left = i >= 3;
-    zr::Sprite* bird = addScaled(layer, "CV_mapBird1.png",
-                                 left ? zr::Vec2{1050, 914} : zr::Vec2{-100, 914}, birdZ[i]);
+    zr::Sprite* bird = addScaledPicture(layer, "CV_mapBird1.png",
+                                        left ? zr::Vec2{1050, 914} : zr::Vec2{-100, 914}, birdZ[i]);
     if (left) bird->setScaleX(-posX());
     loopFrames(bird, "CV_mapBird", 9);
     for (const BirdFlight& f : flights[static_cast<size_t>(i)])
       flyForever(bird, f.wait, f.seconds, f.from, f.to);
     s.birds[static_cast<size_t>(i)] = bird;
   }
-  s.clouds[0] = addScaled(layer, "CV_cloud_1.png", {40, 989}, 3);
+  s.clouds[0] = addScaledPicture(layer, "CV_cloud_1.png", {40, 989}, 3);
   flyForever(s.clouds[0], 1.0f, 20, {-200, 989}, {1050, 989});
-  s.clouds[1] = addScaled(layer, "CV_cloud_2.png", {680, 926}, 3);
+  s.clouds[1] = addScaledPicture(layer, "CV_cloud_2.png", {680, 926}, 3);
   flyForever(s.clouds[1], 1.5f, 20, {1050, 926}, {-200, 926});
   return s;
 }

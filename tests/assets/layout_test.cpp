@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "asset_files.h"
 #include "engine/base/geometry.h"
@@ -187,6 +190,52 @@ TEST(SalonLayout, EachStagesItemsAndTheArrowsAreApart) {
   for (size_t i = 0; i < boxes.size(); ++i)
     for (size_t j = i + 1; j < boxes.size(); ++j)
       EXPECT_FALSE(boxes[i].intersectsRect(boxes[j])) << "bottle boxes " << i << " and " << j;
+}
+
+}  // namespace
+}  // namespace zrtest
+
+namespace zrtest {
+namespace {
+
+// The wardrobe (layer points of the dress-up layer): the six tabs apart where they rest,
+// the open panel on the screen, and the arrows clear of every category's top and bottom
+// thumbnails, which are tested after them.
+TEST(DressupLayout, TabsArrowsAndThumbnailsAreApart) {
+  const float homes[6] = {823, 698, 574, 452, 327, 206};
+  std::vector<Placed> tabs;
+  for (int k = 0; k < 6; ++k)
+    tabs.push_back({"Dressup_Leftpanel" + std::to_string(k + 1) + ".png", 19, homes[k]});
+  expectApart(tabs);
+  const Placed panel{"Dressup_Rightpanel1.png", 691, 524};
+  EXPECT_LE(boxOf(panel).maxX(), 768);
+  // Panel point (x, y) shows at layer point (615 + x, 154 + y): the panel is 152 x 740.
+  ASSERT_EQ(sizeOf(panel.file), zr::Size(152, 740));
+  struct Column {
+    const char* format;
+    float topX, topY, bottomX, bottomY;
+  };
+  const Column columns[] = {{"Dressop_Panel_Hair%d.png", 77, 561, 77, 137},
+                            {"Dressop_Panel_Necles%d.png", 77, 608, 77, 91},
+                            {"Dressop_Panel_Dress%d.png", 79, 520, 77, 193},
+                            {"Dressop_Panel_Braclet%d.png", 79, 606, 79, 104},
+                            {"Dressop_Panel_Shoes%d.png", 81, 621, 81, 98},
+                            {"Dressop_Panel_Bag%d.png", 81, 621, 81, 98}};
+  for (const Column& col : columns) {
+    char file[64];
+    std::snprintf(file, sizeof file, col.format, 1);
+    expectApart({{"Dressup_OnUP.png", 693, 882}, {file, 615 + col.topX, 154 + col.topY}});
+    expectApart({{"Dressup_OnDown.png", 693, 160}, {file, 615 + col.bottomX, 154 + col.bottomY}});
+  }
+}
+
+// The photo: the close button lies over the camera button (it replaces it while a photo
+// shows); the frame is the size the framing is tuned to.
+TEST(PhotoLayout, TheCloseButtonCoversTheCameraAndTheFrameFitsTheSnapshot) {
+  const zr::Rect camera = boxOf({"Setting_Camera.png", 712, 969});
+  EXPECT_TRUE(camera.containsPoint({714, 970}));
+  EXPECT_EQ(sizeOf("CV_frame.png"), zr::Size(728, 964));
+  EXPECT_EQ(sizeOf("CV_ipadsky.png"), zr::Size(768, 1024));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 //
 // Sizes follow the wardrobe's layout: thumbnails must fit their slots without meeting a
 // neighbour, and their heights must pass the category's bound (hair above 197, necklace
-// above 99, dress above 303, bracelet above 127, shoes below 118, bag below 129).
+// above 99, dress above 303, bracelet above 127, shoes below 118, bag below 129). The
+// arrows, tested before the thumbnails, are 52 high so that they end above (and below)
+// every category's top (and bottom) thumbnail.
 #include <cmath>
 
 #include "tools/art/dressup_art.h"
@@ -200,8 +202,8 @@ std::vector<PictureRecipe> recipes() {
       worn("Dressup_body1.png", kBodyPic, paintBody),
       worn("Dressop_Use_Dressdef.png", kDressPic, [](Canvas& c) { paintDress(c, 0); }),
       worn("Dressop_Use_Shoesdef.png", kShoesPic, [](Canvas& c) { paintShoes(c, 0); }),
-      {"Dressup_OnUP.png", 90, 71, 1.0, kLayerSy, [](Canvas& c) { drawArrowButton(c, true); }},
-      {"Dressup_OnDown.png", 90, 71, 1.0, kLayerSy, [](Canvas& c) { drawArrowButton(c, false); }},
+      {"Dressup_OnUP.png", 90, 52, 1.0, kLayerSy, [](Canvas& c) { drawArrowButton(c, true); }},
+      {"Dressup_OnDown.png", 90, 52, 1.0, kLayerSy, [](Canvas& c) { drawArrowButton(c, false); }},
   };
   for (int k = 1; k <= 6; ++k) {
     out.push_back({name("Dressup_Leftpanel%d.png", k), 130, 110, 1.0, kLayerSy,

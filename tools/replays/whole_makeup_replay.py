@@ -35,15 +35,8 @@ def point(name):
     return float(x), float(y)
 
 
-ev = []
-f = [0]
-def at(frame): f[0] = max(f[0], frame)
-def wait(sec): f[0] += int(round(sec * 60))
-def down(x, y): f[0] += 1; ev.append(f"{f[0]} down 0 {x:.2f} {y:.2f}")
-def move(x, y): f[0] += 1; ev.append(f"{f[0]} move 0 {x:.2f} {y:.2f}")
-def up(x, y): f[0] += 1; ev.append(f"{f[0]} up 0 {x:.2f} {y:.2f}")
-def tap(x, y): down(x, y); up(x, y)
-def shot(n): ev.append(f"{f[0]} shot {n}")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from replay_events import at, down, ev, f, move, shot, tap, up, wait  # noqa: E402
 # The make-up layer shows its point (x, y) at (x, 0.8 y + 102.4).
 def onscreen(x, y): return (x, 0.8 * y + 102.4)
 

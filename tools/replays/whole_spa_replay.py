@@ -15,16 +15,10 @@
 #   grep "MY FACE IS GLOWING NOW" /tmp/spa.trace
 #
 # Without --headless the same replay runs in the window. It prints the last frame.
+import os
 import sys
-ev = []
-f = [0]
-def at(frame): f[0] = max(f[0], frame)
-def wait(sec): f[0] += int(round(sec * 60))
-def down(x, y): f[0] += 1; ev.append(f"{f[0]} down 0 {x:.2f} {y:.2f}")
-def move(x, y): f[0] += 1; ev.append(f"{f[0]} move 0 {x:.2f} {y:.2f}")
-def up(x, y): f[0] += 1; ev.append(f"{f[0]} up 0 {x:.2f} {y:.2f}")
-def tap(x, y): down(x, y); up(x, y)
-def shot(n): ev.append(f"{f[0]} shot {n}")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from replay_events import at, down, ev, f, move, shot, tap, up, wait  # noqa: E402
 def rub(x, y, n):
     for i in range(n): move(x + (i % 2), y)
 def lift(x, y): up(x, y); wait(0.3)
