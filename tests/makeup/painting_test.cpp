@@ -117,7 +117,12 @@ TEST_F(Painting, LiftingKeepsTheCountAndTheNextDragGoesOn) {
 
 TEST_F(Painting, TheLeftCheekAloneDoesNotCompleteTheBlush) {
   goToTool(5);
-  paintWith(item(5, 2), cheekStroke(true));
+  const auto left = cheekStroke(true);
+  paintWith(item(5, 2), {left.begin(), left.begin() + 40}, false);
+  screenshot("mid_stroke_blush");
+  engine().touchUp(left[39]);
+  engine().advance(0.4);
+  paintWith(item(5, 2), left);
   EXPECT_EQ(st().leftBlushCount, -1);
   EXPECT_TRUE(st().leftCheekDone);
   EXPECT_GE(st().rightBlushCount, 0);
@@ -151,7 +156,12 @@ TEST_F(Painting, TheSecondBlushBoxStampsAtFullSizeAndBackToHalf) {
 TEST_F(Painting, BothEyelidsCompleteTheEyeShadowWithoutAVoiceLine) {
   goToTool(3);
   engine().advance(2.0);  // past the start line's guard, so the first shade's line plays
-  paintWith(item(3, 4), lidsStroke());
+  const auto lids = lidsStroke();
+  paintWith(item(3, 4), {lids.begin(), lids.begin() + 30}, false);
+  screenshot("mid_stroke_eye_shadow");
+  engine().touchUp(lids[29]);
+  engine().advance(0.4);
+  paintWith(item(3, 4), lids);
   EXPECT_EQ(eyeShadowNoSet, 5);
   EXPECT_EQ(heard("LOVELY SHADE .mp3"), 1);
   EXPECT_EQ(st().leftEyeCount, 0);

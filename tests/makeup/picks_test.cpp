@@ -230,3 +230,25 @@ TEST_F(Picks, TheMakeUpCompletesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The markers are shared: picking the eye shadow already stored does not lay them again,
+// so after the lipstick laid the first 43 on the lips they stay there.
+TEST_F(Picks, RePickingTheSameShadeLeavesTheMarkersWhereAnotherRegionPutThem) {
+  goToTool(3);
+  tapItem(3, 0);
+  EXPECT_EQ(paint().markers[0]->getPosition(), makeup::kLeftEyePoints[0]);
+  goToTool(4);
+  tapItem(4, 0);
+  EXPECT_EQ(paint().markers[0]->getPosition(), makeup::kLipsPoints[0]);
+  goToTool(3);
+  tapItem(3, 0);
+  EXPECT_EQ(paint().markers[0]->getPosition(), makeup::kLipsPoints[0]);
+  EXPECT_EQ(paint().markers[50]->getPosition(), makeup::kLeftEyePoints[50]);
+  // Another shade lays them again.
+  tapItem(3, 1);
+  EXPECT_EQ(paint().markers[0]->getPosition(), makeup::kLeftEyePoints[0]);
+}
+
+}  // namespace

@@ -248,6 +248,18 @@ void paintEye(Canvas& c, double x, double y, double s, const GirlLook& look, boo
   }
 }
 
+void paintEyeWhite(Canvas& c, double x, double y, double rx, double ry) {
+  cairo_t* cr = c.cr();
+  ellipse(cr, x, y, rx + 3, ry + 3);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - ry, 0, y + ry);
+  addStop(p, 0, rgb(0xe9e2f0));
+  addStop(p, 0.35, kWhite);
+  addStop(p, 1, kWhite);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 void paintMouth(Canvas& c, double x, double y, double s, const GirlLook& look) {
   Units u(c, x, y, s);
   cairo_t* cr = c.cr();

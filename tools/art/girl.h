@@ -45,6 +45,9 @@ void paintHairFront(Canvas& c, double cx, double cy, double s, const GirlLook& l
 void paintHead(Canvas& c, double cx, double cy, double s, const GirlLook& look);
 void paintEye(Canvas& c, double x, double y, double s, const GirlLook& look, bool right);
 void paintMouth(Canvas& c, double x, double y, double s, const GirlLook& look);
+// The white of an eye in a close-up, for the pictures that lie under a face's eye
+// opening of half-size (rx, ry) at (x, y): a little larger, shaded at the top.
+void paintEyeWhite(Canvas& c, double x, double y, double rx, double ry);
 
 // Standing girl, chibi proportions: about 550 units from the top of the hair (cy - 128)
 // to the soles (cy + 420). wave raises one hand in a wave.

@@ -50,6 +50,9 @@ void clearPath(cairo_t* cr);
 // the blush pictures repeat under their colour.
 void paintPlainFace(Canvas& c);
 
+// A numbered file name: fmt with one or two %d.
+std::string named(const char* fmt, int a, int b = 0);
+
 // Ten shades for the numbered sets, 1-based; each set picks its own.
 Color lensColour(int n);
 Color shadowColour(int n);

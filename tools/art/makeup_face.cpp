@@ -87,6 +87,12 @@ Color pick(const Color* table, int count, int n) {
 }
 }  // namespace
 
+std::string named(const char* fmt, int a, int b) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, fmt, a, b);
+  return buf;
+}
+
 Color lensColour(int n) {
   return pick(kLensColours, 10, n);
 }
@@ -127,19 +133,6 @@ void paintFaceEye(Canvas& c) {
   cairo_clip(cr);
   paintPlainFace(c);
   cairo_restore(cr);
-}
-
-void paintEyeWhite(Canvas& c, int side) {
-  cairo_t* cr = c.cr();
-  const double x = kEyeX[side];
-  ellipse(cr, x, kEyeY, kEyeRx + 3, kEyeRy + 3);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kEyeY - kEyeRy, 0, kEyeY + kEyeRy);
-  addStop(p, 0, rgb(0xe9e2f0));
-  addStop(p, 0.35, kWhite);
-  addStop(p, 1, kWhite);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 // A lens: the iris with its pupil and highlights, centred in its picture. It is also the
@@ -547,20 +540,14 @@ void paintNoseRing(Canvas& c, int n) {
   }
 }
 
-std::string numberedName(const char* fmt, int a, int b = 0) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, fmt, a, b);
-  return buf;
-}
-
 std::vector<PictureRecipe> recipes() {
   std::vector<PictureRecipe> out = {
       onLayer("Phase2_CHAR_Character_Face.png", 392, 490, ml::kFace, paintPlainFace),
       onLayer("Phase2_CHAR_Character_FaceEye.png", 392, 120, ml::kFaceEye, paintFaceEye),
       onLayer("Phase2_CHAR_LEFT_Eye_Back.png", 100, 100, ml::kEyeWhites[0],
-              [](Canvas& c) { paintEyeWhite(c, 0); }),
+              [](Canvas& c) { paintEyeWhite(c, kEyeX[0], kEyeY, kEyeRx, kEyeRy); }),
       onLayer("Phase2_CHAR_RIGHT_Eye_Back.png", 100, 100, ml::kEyeWhites[1],
-              [](Canvas& c) { paintEyeWhite(c, 1); }),
+              [](Canvas& c) { paintEyeWhite(c, kEyeX[1], kEyeY, kEyeRx, kEyeRy); }),
       onLayer("Phase2_CHAR_Character_Back.png", 640, 760, ml::kBody, paintBody),
       onLayer("Phase2_CHAR_Closed_Eyes.png", 340, 100, ml::kClosedEyes, paintClosedEyes),
       onLayer("Phase2_CHAR_Eyebrow.png", 340, 60, ml::kEyebrows, paintEyebrows),
@@ -571,33 +558,33 @@ std::vector<PictureRecipe> recipes() {
   };
   // Lenses are centred in their pictures (the right one is shown mirrored).
   for (int n = 1; n <= 10; ++n)
-    out.push_back({numberedName("Phase2_CHAR_EYE-LENCE_OnChar_%d.png", n), 56, 70, 1, kLayerSy,
+    out.push_back({named("Phase2_CHAR_EYE-LENCE_OnChar_%d.png", n), 56, 70, 1, kLayerSy,
                    [n](Canvas& c) { paintLens(c, n); }});
   for (int bottle = 1; bottle <= 4; ++bottle)
     for (int brush = 1; brush <= 4; ++brush)
-      out.push_back(onLayer(numberedName("Phase2_CHAR_EYE-LASH_OnChar_%d_%d.png", bottle, brush),
-                            340, 110, ml::kLash,
+      out.push_back(onLayer(named("Phase2_CHAR_EYE-LASH_OnChar_%d_%d.png", bottle, brush), 340, 110,
+                            ml::kLash,
                             [bottle, brush](Canvas& c) { paintLashes(c, bottle, brush); }));
   for (int n = 1; n <= 5; ++n)
     for (int set = 1; set <= 2; ++set)
-      out.push_back(onLayer(numberedName("Phase2_CHAR_BLUSH_SET%d_OnChar_%d.png", set, n), 392, 600,
+      out.push_back(onLayer(named("Phase2_CHAR_BLUSH_SET%d_OnChar_%d.png", set, n), 392, 600,
                             ml::kBlush, [set, n](Canvas& c) { paintBlushFace(c, set, n); }));
   for (int n = 1; n <= 10; ++n) {
-    out.push_back(onLayer(numberedName("Phase2_CHAR_EYE-SHADOW_OnChar_%d.png", n), 400, 130,
-                          ml::kShadow, [n](Canvas& c) { paintShadow(c, n); }));
-    out.push_back(onLayer(numberedName("Phase2_CHAR_Lips_OnChar_%d.png", n), 130, 45, ml::kLips,
+    out.push_back(onLayer(named("Phase2_CHAR_EYE-SHADOW_OnChar_%d.png", n), 400, 130, ml::kShadow,
+                          [n](Canvas& c) { paintShadow(c, n); }));
+    out.push_back(onLayer(named("Phase2_CHAR_Lips_OnChar_%d.png", n), 130, 45, ml::kLips,
                           [n](Canvas& c) { paintLips(c, lipColour(n), true); }));
-    out.push_back(onLayer(numberedName("Phase2_CHAR_Hair_OnChar_Hair_%d.png", n), 560, 830,
-                          ml::kHair, [n](Canvas& c) { paintHair(c, n); }));
-    out.push_back(onLayer(numberedName("Phase2_CHAR_NoseRing_OnChar_%d.png", n), 100, 80,
-                          ml::kNoseRing, [n](Canvas& c) { paintNoseRing(c, n); }));
-    out.push_back({numberedName("Phase2_CHAR_BINDO_OnCHAR_%d.png", n), 40, 60, 1, kLayerSy,
+    out.push_back(onLayer(named("Phase2_CHAR_Hair_OnChar_Hair_%d.png", n), 560, 830, ml::kHair,
+                          [n](Canvas& c) { paintHair(c, n); }));
+    out.push_back(onLayer(named("Phase2_CHAR_NoseRing_OnChar_%d.png", n), 100, 80, ml::kNoseRing,
+                          [n](Canvas& c) { paintNoseRing(c, n); }));
+    out.push_back({named("Phase2_CHAR_BINDO_OnCHAR_%d.png", n), 40, 60, 1, kLayerSy,
                    [n](Canvas& c) { paintBindi(c, n); }});
   }
   for (int n = 1; n <= 15; ++n) {
-    out.push_back(onLayer(numberedName("Phase2_CHAR_Necklace_OnChar_Necklace_%d.png", n), 300, 180,
+    out.push_back(onLayer(named("Phase2_CHAR_Necklace_OnChar_Necklace_%d.png", n), 300, 180,
                           ml::kNecklace, [n](Canvas& c) { paintNecklace(c, n); }));
-    out.push_back(onLayer(numberedName("Phase2_CHAR_Necklace_OnChar_Earings_%d.png", n), 400, 200,
+    out.push_back(onLayer(named("Phase2_CHAR_Necklace_OnChar_Earings_%d.png", n), 400, 200,
                           ml::kEarrings, [n](Canvas& c) { paintEarrings(c, n); }));
   }
   return out;

@@ -23,12 +23,6 @@ using namespace palette;
 using namespace makeup_art;
 namespace ml = ::makeup;
 
-std::string named(const char* fmt, int a, int b = 0) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, fmt, a, b);
-  return buf;
-}
-
 // A child picture painted in its parent's picture coordinates: `paint` gets the canvas
 // translated so that the parent's picture (pw x ph pixels, top-left origin on screen)
 // lies at the origin. The child sits at `at` (y up) in the parent.
@@ -364,8 +358,8 @@ std::vector<PictureRecipe> recipes() {
               [](Canvas& c, double pw, double ph) {
                 paintLyingBrush(c, pw, ph, false, lighten(kLilac, 0.3));
               }),
-      // Lipsticks (60 x 150) stand on a shadow at (-5, 74).
-      childOf("Phase2_CHAR_Lips_OnPanel_Shadow.png", 150, 160, 60, 150, ml::kLipstickShadowAt,
+      // Lipsticks (60 x 170) stand on a shadow at (-5, 74).
+      childOf("Phase2_CHAR_Lips_OnPanel_Shadow.png", 150, 180, 60, 170, ml::kLipstickShadowAt,
               [](Canvas& c, double pw, double ph) { shadowBlob(c, pw / 2 + 6, ph - 3, 26, 5); }),
       {"Phase2_CHAR_EYE-SHADOW_OnUse_Brush_Use.png", 90, 220, 1, kLayerSy,
        [](Canvas& c) {
@@ -414,7 +408,9 @@ std::vector<PictureRecipe> recipes() {
   for (int n = 1; n <= 10; ++n) {
     out.push_back({named("Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png", n), 110, 110, 1, kLayerSy,
                    [n](Canvas& c) { paintCompact(c, shadowColour(n), false); }});
-    out.push_back({named("Phase2_CHAR_Lips_OnPanel_%d.png", n), 60, 150, 1, kLayerSy,
+    // 170 tall: in the hand, at the finger + (0, 80), the bullet's tip reaches the stamp
+    // at the finger + (0, 165).
+    out.push_back({named("Phase2_CHAR_Lips_OnPanel_%d.png", n), 60, 170, 1, kLayerSy,
                    [n](Canvas& c) { paintLipstick(c, n); }});
     out.push_back({named("Phase2_CHAR_NoseRing_OnPanel_%d.png", n), 100, 100, 1, kLayerSy,
                    [n](Canvas& c) { paintRing(c, n); }});

@@ -110,18 +110,6 @@ void paintFacePicture(Canvas& c) {
   c.stroke(kOutline, kLineWeight);
 }
 
-void paintEyeWhite(Canvas& c, double x) {
-  cairo_t* cr = c.cr();
-  ellipse(cr, x, kEyeY, spa::kEyeRx + 3, spa::kEyeRy + 3);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kEyeY - spa::kEyeRy, 0, kEyeY + spa::kEyeRy);
-  addStop(p, 0, rgb(0xe9e2f0));
-  addStop(p, 0.35, kWhite);
-  addStop(p, 1, kWhite);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-}
-
 // Tired red eyes: a pink tinge and thin veins from the corners towards the iris.
 void paintRedEye(Canvas& c, double x) {
   cairo_t* cr = c.cr();
@@ -522,8 +510,10 @@ std::vector<PictureRecipe> recipes() {
   using spa::onFace;
   std::vector<PictureRecipe> out = {
       onFace(::spa::kFace, 720, 980, paintFacePicture),
-      onFace(::spa::kEyeWhites[0], 100, 90, [](Canvas& c) { paintEyeWhite(c, kEyeX[0]); }),
-      onFace(::spa::kEyeWhites[1], 100, 90, [](Canvas& c) { paintEyeWhite(c, kEyeX[1]); }),
+      onFace(::spa::kEyeWhites[0], 100, 90,
+             [](Canvas& c) { paintEyeWhite(c, kEyeX[0], kEyeY, spa::kEyeRx, spa::kEyeRy); }),
+      onFace(::spa::kEyeWhites[1], 100, 90,
+             [](Canvas& c) { paintEyeWhite(c, kEyeX[1], kEyeY, spa::kEyeRx, spa::kEyeRy); }),
       onFace(::spa::kRedEyes[0], 100, 90, [](Canvas& c) { paintRedEye(c, kEyeX[0]); }),
       onFace(::spa::kRedEyes[1], 100, 90, [](Canvas& c) { paintRedEye(c, kEyeX[1]); }),
       onFace(::spa::kEyeBalls[0], 56, 64,
