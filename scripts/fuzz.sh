@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset "fuzz": clang, AddressSanitizer and UBSan) and
-# runs each for a bounded time, with its seed corpus (fuzz/corpus/<name>/) and token
-# dictionary (fuzz/fuzz_<name>.dict) when it has them.
+# runs each for a bounded time, with its seed corpus and token dictionary
+# (fuzz/fuzz_<name>.dict) when it has them. The seeds are the game's own files:
+# fuzz/corpus/<name>/ (pictures, a store file the game wrote) and, for the particle
+# and replay readers, the particle files in assets/particles and the replays in
+# tests/golden.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
 #   e.g. scripts/fuzz.sh 60            every fuzz/fuzz_*.cpp target
 #        scripts/fuzz.sh 300 fuzz_png  one target for five minutes
@@ -32,6 +35,13 @@ for t in "${targets[@]}"; do
   [ -f "fuzz/$t.dict" ] && args+=(-dict="fuzz/$t.dict")
   dirs=("$corpus")
   [ -d "fuzz/corpus/$name" ] && dirs+=("fuzz/corpus/$name")
+  seeds=build/fuzz/seeds/$t
+  rm -rf "$seeds" && mkdir -p "$seeds"
+  case $name in
+    plist) cp assets/particles/*.plist "$seeds"/ ;;
+    replay) cp tests/golden/*.replay "$seeds"/ ;;
+  esac
+  dirs+=("$seeds")
   echo "== $t: ${seconds}s"
   if ! "$bin/$t" "${args[@]}" "${dirs[@]}"; then
     echo "== $t FAILED (see build/fuzz/artifacts/)"
