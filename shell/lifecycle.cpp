@@ -1,8 +1,10 @@
 #include "shell/lifecycle.h"
 
 #include "engine/base/log.h"
+#include "engine/base/png.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
+#include "engine/services/platform.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
 #include "shell/host_bridge.h"
@@ -18,6 +20,11 @@ bool launchGame() {
   restoreSoundSwitches();
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60);
+  // Saves cut short when the app was killed leave their temporary files behind.
+  const std::string& data = zr::platform().writableDir;
+  if (!data.empty())
+    if (int n = zr::removeLeftoverTemporaries(data))
+      zr::log("data: removed %d unfinished files of saves that were cut short", n);
 
   zr::Scene* title = buildScene(SceneId::MainScreen);
   if (!title) {

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "engine/base/write_fault.h"
 
 namespace zr {
 namespace {
@@ -218,10 +221,45 @@ bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out, st
   return true;
 }
 
+namespace {
+
+// "<name>.<ext>.XXXXXX", the X being what mkstemp puts there.
+bool isLeftoverTemporary(const std::string& file) {
+  constexpr size_t kSuffix = 7;  // ".XXXXXX"
+  if (file.size() <= kSuffix + 2) return false;
+  const size_t dot = file.size() - kSuffix;
+  if (file[dot] != '.') return false;
+  for (size_t i = dot + 1; i < file.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(file[i]))) return false;
+  const std::string target = file.substr(0, dot);
+  const size_t ext = target.rfind('.');
+  return ext != std::string::npos && ext > 0 && ext + 1 < target.size();
+}
+
+}  // namespace
+
+int removeLeftoverTemporaries(const std::string& dir) {
+  namespace fs = std::filesystem;
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (!it->is_regular_file(kind) || !isLeftoverTemporary(it->path().filename().string()))
+      continue;
+    std::error_code gone;
+    if (fs::remove(it->path(), gone)) ++removed;
+  }
+  return removed;
+}
+
 bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
   // A unique temporary file beside the target, so two writers never share one.
   std::string tmp = path + ".XXXXXX";
-  int fd = ::mkstemp(tmp.data());
+  int fd = -1;
+  if (int fault = writeFaultAt(WriteStep::Create))
+    errno = fault;
+  else
+    fd = ::mkstemp(tmp.data());
   if (fd < 0) {
     if (error)
       *error = std::string("cannot create a file beside ") + path + ": " + std::strerror(errno);
@@ -230,7 +268,8 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size, std
   const auto* bytes = static_cast<const uint8_t*>(data);
   size_t done = 0;
   int failure = 0;
-  while (done < size) {
+  if (int fault = writeFaultAt(WriteStep::Write)) failure = fault;
+  while (!failure && done < size) {
     ssize_t n = ::write(fd, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
@@ -239,6 +278,7 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size, std
     }
     done += static_cast<size_t>(n);
   }
+  if (!failure) failure = writeFaultAt(WriteStep::Sync);
   if (!failure && ::fsync(fd) != 0 && errno != EINVAL) failure = errno;
   // mkstemp makes the file private; pictures and settings are ordinary user files.
   if (!failure) ::fchmod(fd, 0644);
@@ -248,7 +288,12 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size, std
     ::unlink(tmp.c_str());
     return false;
   }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+  int renamed = -1;
+  if (int fault = writeFaultAt(WriteStep::Rename))
+    errno = fault;
+  else
+    renamed = std::rename(tmp.c_str(), path.c_str());
+  if (renamed != 0) {
     if (error) *error = std::string("cannot replace ") + path + ": " + std::strerror(errno);
     ::unlink(tmp.c_str());
     return false;

@@ -21,6 +21,10 @@ bool encodePng(const Image& image, bool withAlpha, std::vector<uint8_t>& out, st
 bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error);
 // Reads a whole regular file. A directory, FIFO, socket or device is refused with a
 // reason and never blocks the caller.
+// A write killed before its rename leaves its temporary file ("photo.png.Ab12Cd"):
+// removes such files from `dir` (not its sub-folders) and returns how many. For start-up,
+// before anything writes.
+int removeLeftoverTemporaries(const std::string& dir);
 bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string* error);
 
 }  // namespace zr

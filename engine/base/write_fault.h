@@ -1,0 +1,30 @@
+#pragma once
+// A test seam in writeFileAtomic (png.h): while a fault is set, every atomic write fails
+// at the chosen step with the chosen errno, as a full disk, a read-only folder, a sync
+// error or a failing rename would, without needing those on the test machine (a test
+// running as root writes into read-only folders). Nothing in the game or the hosts sets
+// it; with none set writeFileAtomic runs as it always does.
+namespace zr {
+
+enum class WriteStep {
+  Create,  // making the temporary file beside the target
+  Write,   // writing its bytes
+  Sync,    // flushing it to the disk
+  Rename,  // putting it in the target's place
+};
+
+void setWriteFault(WriteStep step, int error);
+void clearWriteFault();
+// For writeFileAtomic: the errno `step` fails with now, or 0.
+int writeFaultAt(WriteStep step);
+
+// Sets a fault for its lifetime.
+class ScopedWriteFault {
+ public:
+  ScopedWriteFault(WriteStep step, int error) { setWriteFault(step, error); }
+  ~ScopedWriteFault() { clearWriteFault(); }
+  ScopedWriteFault(const ScopedWriteFault&) = delete;
+  ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
+}  // namespace zr
