@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the desktop app's replay-file reader. What it accepts must
+// Feeds arbitrary bytes to the replay-file reader (hosts/replay). What it accepts must
 // survive the recorder's own format: each event written back as a line reads again as
 // the same event (points within the recorder's rounding). Anything else is a fault.
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/desktop/replay.h"
+#include "hosts/replay/replay.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ bool samePoint(float a, float b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  auto events = desktop::parseReplay(text, &error);
+  auto events = replay::parseReplay(text, &error);
   if (!events) {
     if (error.empty()) __builtin_trap();  // a rejection always says why
     return 0;
   }
   std::string written;
-  for (const auto& e : *events) written += desktop::formatEvent(e) + "\n";
-  auto again = desktop::parseReplay(written, &error);
+  for (const auto& e : *events) written += replay::formatEvent(e) + "\n";
+  auto again = replay::parseReplay(written, &error);
   if (!again || again->size() != events->size()) __builtin_trap();
   for (size_t i = 0; i < events->size(); ++i) {
     const auto& a = (*events)[i];

@@ -63,12 +63,13 @@ TEST_P(EngineSaveFaults, TheStoreKeepsThePreviousFileAndTheNextStartReadsIt) {
 
 TEST(LeftoverTemporaries, OnlyTheTemporariesOfCutShortSavesGo) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("zarimo-leftovers-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zarimo-leftovers-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "Zarimo photo.png.Ab12Cd");  // a folder: kept
   const char* gone[] = {"Image_Save.png.Ab12Cd", "settings.store.xY9z0Q"};
-  const char* kept[] = {"Image_Save.png", "notes.Ab12Cd", "a.png.Ab12C", "a.png.Ab-2Cd", ".Ab12Cd",
-                        "a.png.Ab12Cde"};
+  const char* kept[] = {"Image_Save.png", "notes.Ab12Cd", "a.png.Ab12C",
+                        "a.png.Ab-2Cd",   ".Ab12Cd",      "a.png.Ab12Cde"};
   for (const char* f : gone) std::ofstream(dir / f) << "x";
   for (const char* f : kept) std::ofstream(dir / f) << "x";
   EXPECT_EQ(zr::removeLeftoverTemporaries(dir.string()), 2);
