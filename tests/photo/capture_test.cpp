@@ -158,3 +158,28 @@ TEST_F(CaptureTest, AFailedWriteIsNotHandedToTheGallery) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share button of the settings panel writes the same file from the screen as it is,
+// without the camera button, and offers it to the share sheet.
+TEST_F(CaptureTest, TheShareLeavesTheCameraButtonOut) {
+  const zr::Vec2 camera = Camera_View::kCameraAt;
+  const uint32_t onScreen =
+      engine().pixelAt(static_cast<int>(camera.x), static_cast<int>(camera.y));
+  SettingPanel* panel = view()->settingPanel();
+  panel->actionOnSettingPanel(panel->button(SettingPanel::kShare));
+  engine().advanceFrames(1);
+  EXPECT_EQ(engine().host().count("openShareSheet"), 1);
+  EXPECT_TRUE(view()->cameraButton()->isVisible());
+  zr::ImagePtr shared = savedPhoto();
+  ASSERT_TRUE(shared);
+  ASSERT_EQ(shared->width, 768);
+  const uint32_t inShare =
+      shared->at(static_cast<int>(camera.x), 1024 - static_cast<int>(camera.y));
+  EXPECT_NE(inShare, onScreen);
+  // What shows there without the button: the sky, bluer than the pink button.
+  EXPECT_GT(zr::blueOf(inShare), zr::redOf(inShare));
+}
+
+}  // namespace
