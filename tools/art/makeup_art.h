@@ -33,8 +33,10 @@ inline constexpr double kLipsY = rowOf(487);
 // Cheeks: the centres of the blush point tables.
 inline constexpr double kCheekX[2] = {290, 487};
 inline constexpr double kCheekY[2] = {rowOf(513), rowOf(527)};
-// The band of the face the eye-shadow cover holds (the saved picture's rows).
-inline constexpr double kBandTop = 350, kBandBottom = 446;
+// The band of the face the eye-shadow cover holds, within the saved picture's rows, on
+// whole pixel rows of its picture (whose top is screen row 358.4, and a
+// pixel 0.8 of a row): its edge lies on a pixel boundary and leaves no seam on the face.
+inline constexpr double kBandTop = 358.4 - 0.8 * 11, kBandBottom = 358.4 + 0.8 * 109;
 inline constexpr double kSkinTop = 262, kSkinBottom = 606;
 
 // A picture centred on character-layer point (x, y), painted in screen coordinates.
