@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace zr::render {
 namespace {
@@ -81,19 +82,57 @@ PixelBox footprint(const Affine& t, int srcWidth, int srcHeight, int targetWidth
   return box;
 }
 
+SourceBounds sourceBounds(const SourceView& src) {
+  SourceBounds b;
+  b.minX = b.minY = b.minSum = b.minDiff = 1 << 30;
+  b.maxX = b.maxY = b.maxSum = b.maxDiff = -(1 << 30);
+  for (int y = 0; y < src.height; ++y) {
+    const uint32_t* row = src.pixels + static_cast<ptrdiff_t>(y) * src.stride;
+    int first = 0, last = src.width - 1;
+    while (first <= last && (row[first] >> 24) == 0) ++first;
+    if (first > last) continue;
+    while ((row[last] >> 24) == 0) --last;
+    b.minX = std::min(b.minX, first);
+    b.maxX = std::max(b.maxX, last);
+    b.minY = std::min(b.minY, y);
+    b.maxY = std::max(b.maxY, y);
+    b.minSum = std::min(b.minSum, first + y);
+    b.maxSum = std::max(b.maxSum, last + y);
+    b.minDiff = std::min(b.minDiff, first - y);
+    b.maxDiff = std::max(b.maxDiff, last - y);
+  }
+  if (b.maxX < b.minX) return SourceBounds{};
+  return b;
+}
+
+RowSolver::Axis RowSolver::axis(double s0, double dsdi, double dsdj, double low, double limit) {
+  Axis a;
+  a.s0 = s0;
+  a.dsdj = dsdj;
+  a.low = low;
+  a.limit = limit;
+  a.flat = std::abs(dsdi) < 1e-12;
+  a.inverse = a.flat ? 0 : 1 / dsdi;
+  return a;
+}
+
 RowSolver::RowSolver(const PixelMapping& m, int srcWidth, int srcHeight, int x0, int x1)
     : x0_(x0), x1_(x1) {
-  auto axis = [](double s0, double dsdi, double dsdj, int limit) {
-    Axis a;
-    a.s0 = s0;
-    a.dsdj = dsdj;
-    a.limit = limit;
-    a.flat = std::abs(dsdi) < 1e-12;
-    a.inverse = a.flat ? 0 : 1 / dsdi;
-    return a;
-  };
-  x_ = axis(m.sx0, m.dsxdi, m.dsxdj, srcWidth);
-  y_ = axis(m.sy0, m.dsydi, m.dsydj, srcHeight);
+  x_ = axis(m.sx0, m.dsxdi, m.dsxdj, -1, srcWidth);
+  y_ = axis(m.sy0, m.dsydi, m.dsydj, -1, srcHeight);
+}
+
+RowSolver::RowSolver(const PixelMapping& m, const SourceBounds& b, int x0, int x1)
+    : x0_(x0), x1_(x1) {
+  x_ = axis(m.sx0, m.dsxdi, m.dsxdj, b.minX - 1, b.maxX + 1);
+  y_ = axis(m.sy0, m.dsydi, m.dsydj, b.minY - 1, b.maxY + 1);
+  // The diagonals cut only where a corner of the box is transparent.
+  diagonals_ = b.minSum > b.minX + b.minY || b.maxSum < b.maxX + b.maxY ||
+               b.minDiff > b.minX - b.maxY || b.maxDiff < b.maxX - b.minY;
+  if (diagonals_) {
+    sum_ = axis(m.sx0 + m.sy0, m.dsxdi + m.dsydi, m.dsxdj + m.dsydj, b.minSum - 2, b.maxSum + 2);
+    diff_ = axis(m.sx0 - m.sy0, m.dsxdi - m.dsydi, m.dsxdj - m.dsydj, b.minDiff - 2, b.maxDiff + 2);
+  }
 }
 
 bool columnsOneToOne(PixelMapping& m, int* dx) {

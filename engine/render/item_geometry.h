@@ -54,6 +54,18 @@ struct Span {
   int begin = 0, end = 0;
 };
 
+// Where a picture is not transparent, as an octagon in source coordinates: the least
+// and greatest x, y, x + y and x - y of its pixels with alpha above 0. A sample point
+// a pixel or more outside x's or y's bounds, or two outside a diagonal's, reads only
+// transparent pixels (their bilinear weights are 0), which change no target pixel
+// whatever the blend: it need not be drawn.
+struct SourceBounds {
+  int minX = 0, maxX = -1, minY = 0, maxY = -1;
+  int minSum = 0, maxSum = -1, minDiff = 0, maxDiff = -1;
+  bool empty() const { return maxX < minX; }
+};
+SourceBounds sourceBounds(const SourceView& src);
+
 // Solves, for rows j, the columns [begin, end) within [x0, x1) whose sample point
 // lies strictly inside (-1, srcWidth) x (-1, srcHeight): every pixel the source
 // reaches, no other. It runs for every row of every sprite, so rows are solved in
@@ -63,44 +75,47 @@ struct Span {
 class RowSolver {
  public:
   RowSolver(const PixelMapping& m, int srcWidth, int srcHeight, int x0, int x1);
+  // Only the pixels whose sample point lies strictly inside `bounds` widened as said
+  // there (the corners of a round stamp, turned, are left out).
+  RowSolver(const PixelMapping& m, const SourceBounds& bounds, int x0, int x1);
 
-  // Rows j0 .. j0 + n - 1, into begin[k], end[k] (end <= begin: nothing).
-  void rows(int j0, int n, int* begin, int* end) const {
-    for (int k = 0; k < n; ++k) {
-      begin[k] = x0_;
-      end[k] = x1_;
-    }
-    x_.clip(j0, n, x0_, x1_, begin, end);
-    y_.clip(j0, n, x0_, x1_, begin, end);
-  }
+  // Rows solved at a time by rows(): a fixed count, so the loops vectorise.
+  static constexpr int kBatch = 32;
+
+  // Rows j0 .. j0 + kBatch - 1, into begin[k], end[k] (end <= begin: nothing).
+  void rows(int j0, int* begin, int* end) const { solve<kBatch>(j0, begin, end); }
 
   Span row(int j) const {
     int b, e;
-    rows(j, 1, &b, &e);
+    solve<1>(j, &b, &e);
     return b < e ? Span{b, e} : Span{};
   }
 
  private:
   // Along a row, the source coordinate is s0 + dsdj * j + dsdi * i; the columns
-  // where -1 < s < limit lie between (-1 - s) / dsdi and (limit - s) / dsdi.
+  // where low < s < limit lie between (low - s) / dsdi and (limit - s) / dsdi.
   struct Axis {
-    double s0 = 0, dsdj = 0, inverse = 0, limit = 0;
+    double s0 = 0, dsdj = 0, inverse = 0, low = -1, limit = 0;
     bool flat = false;  // no change along the row
 
     // floor(v) for v in (-2^20, 2^20), without the library call or a branch.
     static int floorSmall(double v) { return static_cast<int>(v + 1048576.0) - 1048576; }
 
-    void clip(int j0, int n, int x0, int x1, int* begin, int* end) const {
+    template <int N>
+    void clip(int j0, int x0, int x1, int* begin, int* end) const {
       const double lo = x0 - 2.0, hi = x1 + 2.0;
-      for (int k = 0; k < n; ++k) {
-        const double s = s0 + dsdj * (j0 + k);
-        if (flat) {
+      if (flat) {
+        for (int k = 0; k < N; ++k) {
           // Inside for the whole row or not at all.
-          const bool in = -1 < s && s < limit;
+          const double s = s0 + dsdj * (j0 + k);
+          const bool in = low < s && s < limit;
           end[k] = in ? end[k] : begin[k];
-          continue;
         }
-        const double u1 = (-1 - s) * inverse, u2 = (limit - s) * inverse;
+        return;
+      }
+      for (int k = 0; k < N; ++k) {
+        const double s = s0 + dsdj * (j0 + k);
+        const double u1 = (low - s) * inverse, u2 = (limit - s) * inverse;
         // Clamped to just outside [x0, x1) so the conversions stay in range.
         const double t1 = std::min(std::max(std::min(u1, u2), lo), hi);
         const double t2 = std::min(std::max(std::max(u1, u2), lo), hi);
@@ -109,7 +124,24 @@ class RowSolver {
       }
     }
   };
-  Axis x_, y_;
+  static Axis axis(double s0, double dsdi, double dsdj, double low, double limit);
+
+  template <int N>
+  void solve(int j0, int* begin, int* end) const {
+    for (int k = 0; k < N; ++k) {
+      begin[k] = x0_;
+      end[k] = x1_;
+    }
+    x_.clip<N>(j0, x0_, x1_, begin, end);
+    y_.clip<N>(j0, x0_, x1_, begin, end);
+    if (diagonals_) {
+      sum_.clip<N>(j0, x0_, x1_, begin, end);
+      diff_.clip<N>(j0, x0_, x1_, begin, end);
+    }
+  }
+
+  Axis x_, y_, sum_, diff_;  // x + y and x - y: only when they cut more than x and y
+  bool diagonals_ = false;
   int x0_, x1_;
 };
 

@@ -210,6 +210,21 @@ ZR_AVX2_INLINE __m256i tailMask(int n) {
   return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+// unchanged() for the first `n` (below 8) pixels from `p` on.
+template <Op O>
+ZR_AVX2_INLINE bool unchangedFew(const uint32_t* p, int n) {
+  if constexpr (O == Op::Under || O == Op::Erase) {
+    const __m256i mask = tailMask(n);
+    const __m256i v = _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
+    // The lanes past `n` count as left alone: opaque for Under, clear for Erase.
+    if constexpr (O == Op::Under)
+      return unchanged<O>(_mm256_or_si256(v, _mm256_andnot_si256(mask, _mm256_set1_epi32(-1))));
+    return unchanged<O>(v);
+  } else {
+    return false;
+  }
+}
+
 // One run of at most kRunPiece pixels: addresses and weights first, then the
 // samples, so the loads of one block do not wait on the arithmetic of its addresses.
 // Whole blocks the op leaves alone are passed over in the first pass.
@@ -222,6 +237,8 @@ ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0
   __m256i sy = _mm256_add_epi32(_mm256_set1_epi32(sy0), c.rampY);
   const int blocks = (n + 7) / 8, full = n / 8;
   int todo = 0;
+  // Without a branch per block: each block's corners go to the next free slot, which
+  // only moves on when the block needs drawing (a stroke's edge mixes both kinds).
   for (int b = 0; b < blocks; ++b) {
     if (b >= full || !unchanged<O>(load8(dst + 8 * b))) {
       corners(c, sx, sy, off + 8 * todo, w[todo]);
@@ -258,10 +275,18 @@ ZR_AVX2_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0
 template <Op O>
 ZR_AVX2 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
-  forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) ZR_AVX2 {
+  auto run = [&c](const BilinearRun* runs, int n) ZR_AVX2 {
     for (int k = 0; k < n; ++k)
       bilinearRun<O>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
-  });
+  };
+  if constexpr (O == Op::Under || O == Op::Erase) {
+    forEachBilinearBatch(job, run, [](const uint32_t* row, int& b, int& e) ZR_AVX2 {
+      while (e - b >= 8 && unchanged<O>(load8(row + b))) b += 8;
+      while (e - b >= 8 && unchanged<O>(load8(row + e - 8))) e -= 8;
+    });
+  } else {
+    forEachBilinearBatch(job, run);
+  }
 }
 
 void bilinearAvx2(const BilinearJob& job) {
@@ -295,7 +320,9 @@ struct Ends {
   const uint32_t* source;
 };
 
-template <Op O, bool Lerp>
+// `Copy`: Under with no colour, full opacity and whole source rows, where a block
+// over clear target pixels takes the source pixels as they are (the same bits).
+template <Op O, bool Lerp, bool Copy = false>
 ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r, const Ends& ends) {
   const __m256i w0 = _mm256_set1_epi16(static_cast<short>(r.w0));
   const __m256i w1 = _mm256_set1_epi16(static_cast<short>(r.w1));
@@ -303,6 +330,12 @@ ZR_AVX2_INLINE void rowsRun(const PaintVec& pv, const RowRun& r, const Ends& end
   for (; i + 8 <= r.count; i += 8) {
     const __m256i old = load8(r.dst + i);
     if (unchanged<O>(old)) continue;
+    if constexpr (Copy) {
+      if (_mm256_testz_si256(old, old)) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.dst + i), load8(r.row0 + i));
+        continue;
+      }
+    }
     const __m256i a = load8(r.row0 + i);
     const __m256i b = Lerp ? load8(r.row1 + i) : a;
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(r.dst + i),
@@ -332,9 +365,13 @@ ZR_AVX2 void rowsItem(const RowsJob& job) {
   const Ends ends{
       job.target.pixels + static_cast<size_t>(job.target.width) * job.target.height,
       job.src.pixels + static_cast<size_t>(job.src.height - 1) * job.src.stride + job.src.width};
-  forEachRowRun(job, [&pv, &ends](const RowRun& r) ZR_AVX2 {
+  const bool copy = O == Op::Under && job.paint.mulB == 65535 && job.paint.mulG == 65535 &&
+                    job.paint.mulR == 65535 && job.paint.mulA == 65535;
+  forEachRowRun(job, [&pv, &ends, copy](const RowRun& r) ZR_AVX2 {
     if (r.row1) {
       rowsRun<O, true>(pv, r, ends);
+    } else if (copy) {
+      rowsRun<O, false, O == Op::Under>(pv, r, ends);
     } else {
       rowsRun<O, false>(pv, r, ends);
     }

@@ -230,10 +230,18 @@ ZR_INLINE void bilinearRun(const Item& c, uint32_t* dst, int n, int32_t sx0, int
 template <Op O>
 void bilinearItem(const BilinearJob& job) {
   const Item c = itemOf(job);
-  forEachBilinearBatch(job, [&c](const BilinearRun* runs, int n) {
+  auto run = [&c](const BilinearRun* runs, int n) {
     for (int k = 0; k < n; ++k)
       bilinearRun<O>(c, runs[k].dst, runs[k].count, runs[k].sx, runs[k].sy);
-  });
+  };
+  if constexpr (O == Op::Under || O == Op::Erase) {
+    forEachBilinearBatch(job, run, [](const uint32_t* row, int& b, int& e) {
+      while (e - b >= 4 && unchanged<O>(load4(row + b))) b += 4;
+      while (e - b >= 4 && unchanged<O>(load4(row + e - 4))) e -= 4;
+    });
+  } else {
+    forEachBilinearBatch(job, run);
+  }
 }
 
 void bilinearSse2(const BilinearJob& job) {

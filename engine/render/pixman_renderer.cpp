@@ -37,6 +37,10 @@ uint32_t premultipliedWord(Color4F color) {
                   std::min(a, level(color.b)));
 }
 
+// Largest picture (in pixels) whose bounds are kept: stamps, brushes and sprites,
+// not whole screens (a render texture drawn each frame would cost a pass each time).
+constexpr size_t kBoundsMax = 512 * 512;
+
 // Fewest items in the run after a clear for front-to-back drawing to pay for its last
 // pass (the clear's colour under the run).
 constexpr size_t kFrontToBackMin = 2;
@@ -108,6 +112,35 @@ struct PixmanCanvas::State {
     return true;
   }
 
+  // Where small pictures are not transparent (see SourceBounds), by picture and
+  // sub-rectangle, while they are unchanged. Forgotten wholesale when full.
+  struct CachedBounds {
+    uint64_t serial, version;
+    const uint32_t* pixels;
+    int width, height;
+    SourceBounds bounds;
+  };
+  std::vector<CachedBounds> boundsCache;
+  static constexpr size_t kBoundsCacheSize = 64;
+
+  const SourceBounds* boundsOf(const Image& image, const SourceView& src) {
+    if (static_cast<size_t>(src.width) * src.height > kBoundsMax) return nullptr;
+    for (CachedBounds& c : boundsCache) {
+      if (c.serial == image.serial && c.pixels == src.pixels && c.width == src.width &&
+          c.height == src.height) {
+        if (c.version != image.version) {
+          c.bounds = sourceBounds(src);
+          c.version = image.version;
+        }
+        return &c.bounds;
+      }
+    }
+    if (boundsCache.size() >= kBoundsCacheSize) boundsCache.clear();
+    boundsCache.push_back(
+        {image.serial, image.version, src.pixels, src.width, src.height, sourceBounds(src)});
+    return &boundsCache.back().bounds;
+  }
+
   // Draws the item's pixels inside `clip`; `under` draws a Normal item behind what the
   // target holds (front-to-back drawing).
   void drawPrepared(const DrawItem& item, const Prepared& p, const PixelBox& clip, bool under) {
@@ -130,7 +163,10 @@ struct PixmanCanvas::State {
       kernels.rows(RowsJob{t, p.src, m, dx, box, paint});
     } else {
       ++stats.bilinear;
-      kernels.bilinear(BilinearJob{t, p.src, m, box, paint});
+      BilinearJob job{t, p.src, m, box, paint};
+      job.bounds = boundsOf(*item.image, p.src);
+      if (job.bounds && job.bounds->empty()) return;  // all transparent
+      kernels.bilinear(job);
     }
   }
 

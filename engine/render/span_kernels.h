@@ -48,6 +48,9 @@ struct BilinearJob {
   PixelMapping mapping;
   PixelBox box;
   Paint paint;
+  // Optionally where the source is not transparent: only the pixels that can change
+  // are visited (see SourceBounds).
+  const SourceBounds* bounds = nullptr;
 };
 
 // One item whose target columns take whole source columns, source x = i + dx (see

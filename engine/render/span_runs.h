@@ -62,28 +62,39 @@ inline int pieceLength(const PixelMapping& m) {
   return std::max(std::abs(m.dsxdi), std::abs(m.dsydi)) < 64 ? kRunPiece : 1;
 }
 
+// Leaves a row's span as it is.
+struct NoTrim {
+  void operator()(const uint32_t*, int&, int&) const {}
+};
+
 // Calls run(runs, n) with batches of the runs covering every row's span, in order.
 // Rows are solved a batch at a time, ahead of drawing them: one row's solving does
 // not depend on another's, so the processor overlaps it, and the kernel loops over a
-// whole batch without a call per row.
-template <class Run>
-void forEachBilinearBatch(const BilinearJob& job, Run&& run) {
+// whole batch without a call per row. trim(row, begin, end) may first cut from
+// either end of a row's span pixels that the kernel would leave as they are (for
+// Under and Erase: a stroke's stamps mostly land where earlier ones have erased).
+template <class Run, class Trim = NoTrim>
+void forEachBilinearBatch(const BilinearJob& job, Run&& run, Trim&& trim = {}) {
   const PixelMapping& m = job.mapping;
-  const RowSolver solver(m, job.src.width, job.src.height, job.box.x0, job.box.x1);
+  const RowSolver solver =
+      job.bounds ? RowSolver(m, *job.bounds, job.box.x0, job.box.x1)
+                 : RowSolver(m, job.src.width, job.src.height, job.box.x0, job.box.x1);
   const int64_t dsx = toFixed(m.dsxdi), dsy = toFixed(m.dsydi);
   const int piece = pieceLength(m);
-  constexpr int kBatch = 32;
+  constexpr int kBatch = RowSolver::kBatch;
   int begin[kBatch], end[kBatch];
   BilinearRun runs[kBatch * 2];
   for (int j0 = job.box.y0; j0 < job.box.y1; j0 += kBatch) {
     const int rows = std::min(kBatch, job.box.y1 - j0);
-    solver.rows(j0, rows, begin, end);
+    solver.rows(j0, begin, end);  // a whole batch; the rows past the box are not drawn
     int n = 0;
     for (int k = 0; k < rows; ++k) {
       const int j = j0 + k;
       uint32_t* row = job.target.pixels + static_cast<size_t>(j) * job.target.width;
-      for (int i = begin[k]; i < end[k];) {
-        const int anchor = i - i % piece, stop = std::min(end[k], anchor + piece);
+      int first = begin[k], last = end[k];
+      if (first < last) trim(row, first, last);
+      for (int i = first; i < last;) {
+        const int anchor = i - i % piece, stop = std::min(last, anchor + piece);
         if (n == kBatch * 2) {
           run(runs, n);
           n = 0;

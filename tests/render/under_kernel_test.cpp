@@ -189,5 +189,41 @@ TEST(EraseKernels, ClearedBlocksStayClearedAndTheRestFollowsTheFormula) {
   }
 }
 
+// Visiting only the pixels inside the picture's non-transparent octagon changes no
+// bit, for every op at every level (a turned round stamp leaves its corners out).
+TEST(SourceBoundsInKernels, LeaveTheBitsAsTheyAre) {
+  Image stamp(31, 31);
+  for (int y = 0; y < 31; ++y) {
+    for (int x = 0; x < 31; ++x) {
+      const double d = std::hypot(x - 15.0, y - 15.0);
+      const uint32_t a = d < 9 ? 255 : d < 15 ? static_cast<uint32_t>(255 * (15 - d) / 6) : 0;
+      stamp.at(x, y) = packArgb(a, a * 3 / 4, a / 2, a / 3);
+    }
+  }
+  const SourceView src{stamp.pixels.data(), 31, 31, 31};
+  const SourceBounds bounds = sourceBounds(src);
+  for (Op op : {Op::Normal, Op::Erase, Op::Additive, Op::Under}) {
+    for (float turn : {17.0f, 45.0f, 133.0f}) {
+      const Affine t = place(20.3f, 14.6f, turn, 1.3f, 1.1f);
+      PixelMapping m;
+      ASSERT_TRUE(pixelMapping(t, 31, kH, &m));
+      const PixelBox box = footprint(t, 31, 31, kW, kH);
+      Paint paint = makePaint({200, 150, 100}, 230, BlendFunc::Normal);
+      paint.op = op;
+      for (SimdLevel level : kLevels) {
+        if (!simdLevelSupported(level)) continue;
+        Image plain = target(), bounded = target();
+        BilinearJob job{{plain.pixels.data(), kW, kH}, src, m, box, paint};
+        spanKernels(level).bilinear(job);
+        job.target.pixels = bounded.pixels.data();
+        job.bounds = &bounds;
+        spanKernels(level).bilinear(job);
+        ASSERT_EQ(bounded.pixels, plain.pixels) << simdLevelName(level) << " turn " << turn;
+        ASSERT_NE(plain.pixels, target().pixels);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zr
