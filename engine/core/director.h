@@ -122,6 +122,9 @@ class Director {
   void setFrameDrawing(bool everyStep) { frameDrawing_ = everyStep; }
   bool isFrameDrawing() const { return frameDrawing_; }
   // Draws the running scene into the frame now; false without a renderer or a scene.
+  // The frame is one Canvas::beginFrame() .. endFrame(): the renderer may redraw only
+  // what changed since the last frame (see engine/render/README.md). The frame's
+  // version moves on with every frame drawn.
   bool drawFrame();
   // Writes the frame as a PNG (atomically); logs and returns false on failure.
   bool saveFrame(const std::string& path, bool withAlpha);

@@ -143,7 +143,8 @@ struct PixmanCanvas::State {
 
   // Draws the item's pixels inside `clip`; `under` draws a Normal item behind what the
   // target holds (front-to-back drawing).
-  void drawPrepared(const DrawItem& item, const Prepared& p, const PixelBox& clip, bool under) {
+  void drawPrepared(const DrawItem& item, const Prepared& p, const PixelBox& clip, bool under,
+                    const OpaqueTiles* opaque = nullptr) {
     const PixelBox box = intersect(p.box, clip);
     if (box.empty()) return;
     PixelMapping m = p.mapping;
@@ -160,11 +161,12 @@ struct PixmanCanvas::State {
     const Paint paint = makePaint(item.color, item.opacity, item.blend, under);
     if (columnsOneToOne(m, &dx)) {
       ++stats.rows;
-      kernels.rows(RowsJob{t, p.src, m, dx, box, paint});
+      kernels.rows(RowsJob{t, p.src, m, dx, box, paint, opaque});
     } else {
       ++stats.bilinear;
       BilinearJob job{t, p.src, m, box, paint};
       job.bounds = boundsOf(*item.image, p.src);
+      job.opaque = opaque;
       if (job.bounds && job.bounds->empty()) return;  // all transparent
       kernels.bilinear(job);
     }
@@ -193,13 +195,57 @@ struct PixmanCanvas::State {
 
   // The frame's clear and items inside `region`: the leading run of Normal items front
   // to back over transparent, the clear's colour under them, the rest back to front.
+  // Which tiles of the region drawn front to back are wholly opaque so far (see
+  // OpaqueTiles): what lies behind them needs no drawing.
+  std::vector<uint8_t> opaqueFlags;
+  OpaqueTiles opaqueTiles;
+
+  bool tilesOpaque(const PixelBox& box) const {
+    for (int j = box.y0 >> OpaqueTiles::kShift; j <= (box.y1 - 1) >> OpaqueTiles::kShift; ++j) {
+      if (!opaqueTiles.covers(j << OpaqueTiles::kShift, box.x0, box.x1)) return false;
+    }
+    return true;
+  }
+
+  // Looks again at the tiles `box` reaches that were not wholly opaque.
+  void markOpaqueTiles(const PixelBox& box, const PixelBox& region) {
+    constexpr int kTile = 1 << OpaqueTiles::kShift;
+    for (int r = box.y0 >> OpaqueTiles::kShift; r <= (box.y1 - 1) >> OpaqueTiles::kShift; ++r) {
+      for (int c = box.x0 >> OpaqueTiles::kShift; c <= (box.x1 - 1) >> OpaqueTiles::kShift; ++c) {
+        uint8_t& flag = opaqueFlags[static_cast<size_t>(r) * opaqueTiles.cols + c];
+        if (flag) continue;
+        const PixelBox tile =
+            intersect({c * kTile, r * kTile, (c + 1) * kTile, (r + 1) * kTile}, region);
+        bool opaque = true;
+        for (int j = tile.y0; j < tile.y1 && opaque; ++j) {
+          const uint32_t* row = target.pixels.data() + static_cast<size_t>(j) * target.width;
+          uint32_t all = 0xffffffffu;
+          for (int i = tile.x0; i < tile.x1; ++i) all &= row[i];
+          opaque = all >= 0xff000000u;
+        }
+        flag = opaque;
+      }
+    }
+  }
+
   void drawRegion(const PixelBox& region, size_t run) {
     fill(region, run ? 0 : clearWord);
+    if (run) {
+      opaqueTiles.cols = (target.width + 31) >> OpaqueTiles::kShift;
+      opaqueFlags.assign(
+          static_cast<size_t>(opaqueTiles.cols) * ((target.height + 31) >> OpaqueTiles::kShift), 0);
+      opaqueTiles.flags = opaqueFlags.data();
+    }
     for (size_t k = run; k-- > 0;) {
-      if (!intersect(frame[k].box, region).empty()) {
-        ++stats.frontToBack;
-        drawPrepared(frame[k].item, prepared[k], region, true);
+      const PixelBox box = intersect(frame[k].box, region);
+      if (box.empty()) continue;
+      if (tilesOpaque(box)) {
+        ++stats.hidden;
+        continue;
       }
+      ++stats.frontToBack;
+      drawPrepared(frame[k].item, prepared[k], region, true, &opaqueTiles);
+      markOpaqueTiles(box, region);
     }
     if (run) {
       for (int j = region.y0; j < region.y1; ++j) {

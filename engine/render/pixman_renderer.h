@@ -51,6 +51,7 @@ struct CanvasStats {
   uint64_t frames = 0;
   uint64_t redrawnPixels = 0;
   uint64_t frontToBack = 0;
+  uint64_t hidden = 0;  // of those, wholly behind opaque pixels: not drawn at all
 };
 
 class PixmanCanvas final : public Canvas {

@@ -41,6 +41,25 @@ struct TargetView {
   int height = 0;
 };
 
+// For Under: which 32 x 32 tiles of the target (tile (c, r) covers columns 32c ..
+// 32c + 31 and rows 32r .. 32r + 31) are known to be wholly opaque within the box
+// being drawn, so that rows lying in them are passed over without a look at their
+// pixels (a dense stack of strands drawn front to back hides most of those behind).
+struct OpaqueTiles {
+  static constexpr int kShift = 5;
+  const uint8_t* flags = nullptr;  // row-major, `cols` a row
+  int cols = 0;
+
+  // Whether columns [begin, end) of row j lie in opaque tiles only.
+  bool covers(int j, int begin, int end) const {
+    const uint8_t* row = flags + static_cast<size_t>(j >> kShift) * cols;
+    for (int c = begin >> kShift, last = (end - 1) >> kShift; c <= last; ++c) {
+      if (!row[c]) return false;
+    }
+    return true;
+  }
+};
+
 // One item drawn with bilinear sampling over the pixels of `box` the source reaches.
 struct BilinearJob {
   TargetView target;
@@ -51,6 +70,7 @@ struct BilinearJob {
   // Optionally where the source is not transparent: only the pixels that can change
   // are visited (see SourceBounds).
   const SourceBounds* bounds = nullptr;
+  const OpaqueTiles* opaque = nullptr;  // Under only
 };
 
 // One item whose target columns take whole source columns, source x = i + dx (see
@@ -62,6 +82,7 @@ struct RowsJob {
   int dx = 0;
   PixelBox box;
   Paint paint;
+  const OpaqueTiles* opaque = nullptr;  // Under only
 };
 
 struct SpanKernels {

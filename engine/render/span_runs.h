@@ -92,7 +92,8 @@ void forEachBilinearBatch(const BilinearJob& job, Run&& run, Trim&& trim = {}) {
       const int j = j0 + k;
       uint32_t* row = job.target.pixels + static_cast<size_t>(j) * job.target.width;
       int first = begin[k], last = end[k];
-      if (first < last) trim(row, first, last);
+      if (first >= last || (job.opaque && job.opaque->covers(j, first, last))) continue;
+      trim(row, first, last);
       for (int i = first; i < last;) {
         const int anchor = i - i % piece, stop = std::min(last, anchor + piece);
         if (n == kBatch * 2) {
@@ -130,6 +131,7 @@ void forEachRowRun(const RowsJob& job, Run&& run) {
     return src.pixels + static_cast<ptrdiff_t>(y) * src.stride + i0 + job.dx;
   };
   for (int j = job.box.y0; j < job.box.y1; ++j) {
+    if (job.opaque && job.opaque->covers(j, i0, i1)) continue;
     const int32_t sy = toFixed(job.mapping.sy0 + job.mapping.dsydj * j);
     const int y = sy >> 16;
     const uint32_t fy = static_cast<uint32_t>(sy) & 0xffff;

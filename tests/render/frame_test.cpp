@@ -98,6 +98,23 @@ TEST(FrontToBack, MatchesDrawingItemByItemAndIsTheSameAtEveryLevel) {
   for (size_t k = 1; k < frames.size(); ++k) EXPECT_EQ(frames[k].pixels, frames[0].pixels);
 }
 
+// Items wholly behind opaque ones are not drawn at all, and the picture is still
+// exact: an opaque picture over everything leaves just itself.
+TEST(FrontToBack, ItemsBehindOpaqueOnesAreNotDrawn) {
+  const Scene scene;
+  std::vector<DrawItem> items(scene.items.begin(), scene.items.begin() + 31);
+  const Image cover = test::noisePicture(kW, kH, 9, true);
+  DrawItem front;
+  front.image = &cover;
+  items.push_back(front);
+  Image frame(kW, kH);
+  PixmanCanvas c(frame);
+  drawFrame(c, items);
+  EXPECT_EQ(frame.pixels, cover.pixels);
+  EXPECT_EQ(c.stats().frontToBack, 1u);
+  EXPECT_EQ(c.stats().hidden, 31u);
+}
+
 // Changes between two frames; each gives the same pixels as a fresh canvas drawing
 // the second frame whole.
 struct Change {
