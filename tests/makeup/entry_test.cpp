@@ -282,3 +282,24 @@ TEST_F(MakeUpEntry, AShownFaceCarriesTheSavedPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lenses follow a finger above the panel (layer y over 180) and snap back when it
+// lifts; over the panel they stay where they are.
+TEST_F(MakeUpEntry, LensesFollowTheFingerAboveThePanelOnly) {
+  ASSERT_NE(open(), nullptr);
+  const zr::Vec2 rest = face().lensRest[0];
+  engine().touchDown(onScreen({600, 120}));
+  engine().touchMove(onScreen({600, 170}));
+  EXPECT_EQ(face().lens[0]->getPosition(), rest);
+  engine().touchMove(onScreen({700, 900}));
+  const zr::Vec2 moved = face().lens[0]->getPosition();
+  EXPECT_NEAR(moved.x, rest.x + (700 - rest.x) * 0.009f, 1e-3);
+  EXPECT_NEAR(moved.y, rest.y + (900 - rest.y) * 0.009f, 1e-3);
+  engine().touchUp(onScreen({700, 900}));
+  EXPECT_EQ(face().lens[0]->getPosition(), rest);
+  EXPECT_EQ(face().lens[1]->getPosition(), face().lensRest[1]);
+}
+
+}  // namespace
