@@ -13,38 +13,10 @@ namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
-// Clockwise sine and cosine as the node transform takes them (exact at quarter turns).
-void clockwiseSinCos(float degrees, float& s, float& c) {
-  float r = std::fmod(degrees, 360.0f);
-  if (r < 0) r += 360.0f;
-  if (r == 0) {
-    s = 0, c = 1;
-  } else if (r == 90) {
-    s = -1, c = 0;
-  } else if (r == 180) {
-    s = 0, c = -1;
-  } else if (r == 270) {
-    s = 1, c = 0;
-  } else {
-    const double rad = -static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    s = static_cast<float>(std::sin(rad));
-    c = static_cast<float>(std::cos(rad));
-  }
-}
-
 // Picture space to layer space, as for a sprite at the root.
 zr::Affine strandTransform(const Strand& st, zr::Vec2 anchor) {
-  const zr::Vec2 ap{anchor.x * kStrandSize.width, anchor.y * kStrandSize.height};
-  float s, c;
-  clockwiseSinCos(st.rotation, s, c);
-  zr::Affine t;
-  t.a = c * st.scaleX;
-  t.b = s * st.scaleX;
-  t.c = -s * st.scaleY;
-  t.d = c * st.scaleY;
-  t.tx = st.root.x - (t.a * ap.x + t.c * ap.y);
-  t.ty = st.root.y - (t.b * ap.x + t.d * ap.y);
-  return t;
+  return zr::placement(st.root, st.rotation, st.scaleX, st.scaleY,
+                       {anchor.x * kStrandSize.width, anchor.y * kStrandSize.height});
 }
 
 bool insidePicture(zr::Vec2 local) {

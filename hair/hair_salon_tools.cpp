@@ -147,25 +147,14 @@ constexpr SalonRow arrowRow(int step) {
           .hold = ToolHold::Tap};
 }
 
-constexpr SalonRow toolRowOf(int k, Tool tool, int stage) {
+// A panel tool or a bottle: picked by a tap, then the active tool until the next pick.
+constexpr SalonRow activeToolRow(Tool tool, int number, int stage, SalonRow::Rule picks,
+                                 SalonRow::Step pick) {
   return {.kind = tool,
-          .number = k,
+          .number = number,
           .stage = stage,
-          .picks = panelToolPicks,
-          .pick = pickPanelTool,
-          .press = pressTool,
-          .move = moveTool,
-          .lift = liftTool,
-          .sound = "Tap Button.mp3",
-          .hold = ToolHold::UntilNextPick};
-}
-
-constexpr SalonRow bottleRowOf(int b) {
-  return {.kind = Tool::Colour,
-          .number = b,
-          .stage = b <= 6 ? 5 : 6,
-          .picks = bottlePicks,
-          .pick = pickBottle,
+          .picks = picks,
+          .pick = pick,
           .press = pressTool,
           .move = moveTool,
           .lift = liftTool,
@@ -183,9 +172,11 @@ const std::array<SalonRow, kRowCount>& rows() {
     out[1] = arrowRow(kLeft);
     for (int k = 1; k <= kPanelToolCount; ++k) {
       const ToolUse* use = panelToolUse(k);
-      out[1 + k] = toolRowOf(k, use->tool, use->stage);
+      out[1 + k] = activeToolRow(use->tool, k, use->stage, panelToolPicks, pickPanelTool);
     }
-    for (int b = 1; b <= kBottleCount; ++b) out[1 + kPanelToolCount + b] = bottleRowOf(b);
+    for (int b = 1; b <= kBottleCount; ++b)
+      out[1 + kPanelToolCount + b] =
+          activeToolRow(Tool::Colour, b, b <= 6 ? 5 : 6, bottlePicks, pickBottle);
     return out;
   }();
   return table;

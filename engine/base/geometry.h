@@ -2,6 +2,7 @@
 // Points, sizes, rectangles and 2D affine transforms in design space (y up).
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zr {
 
@@ -95,5 +96,40 @@ struct Color3B {
 struct Color4F {
   float r = 0, g = 0, b = 0, a = 0;
 };
+
+// sin and cos of a clockwise angle in degrees, exact at multiples of 90 so that hit boxes
+// of quarter-turned pictures have exact edges.
+inline void clockwiseSinCos(float degrees, float& s, float& c) {
+  float r = std::fmod(degrees, 360.0f);
+  if (r < 0) r += 360.0f;
+  if (r == 0) {
+    s = 0, c = 1;
+  } else if (r == 90) {
+    s = -1, c = 0;
+  } else if (r == 180) {
+    s = 0, c = -1;
+  } else if (r == 270) {
+    s = 1, c = 0;
+  } else {
+    const double rad = -static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    s = static_cast<float>(std::sin(rad));
+    c = static_cast<float>(std::cos(rad));
+  }
+}
+
+// A picture placed as a node places it: translate(origin) * rotate(-degrees clockwise) *
+// scale(sx, sy) * translate(-anchor), the anchor in points of the picture.
+inline Affine placement(Vec2 origin, float degrees, float sx, float sy, Vec2 anchor) {
+  float s, c;
+  clockwiseSinCos(degrees, s, c);
+  Affine t;
+  t.a = c * sx;
+  t.b = s * sx;
+  t.c = -s * sy;
+  t.d = c * sy;
+  t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
+  t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
+  return t;
+}
 
 }  // namespace zr

@@ -19,26 +19,6 @@ namespace {
 
 uint64_t gArrival = 0;
 
-// sin and cos of a clockwise angle in degrees, exact at multiples of 90 so that hit boxes
-// of quarter-turned pictures have exact edges.
-void clockwiseSinCos(float degrees, float& s, float& c) {
-  float r = std::fmod(degrees, 360.0f);
-  if (r < 0) r += 360.0f;
-  if (r == 0) {
-    s = 0, c = 1;
-  } else if (r == 90) {
-    s = -1, c = 0;
-  } else if (r == 180) {
-    s = 0, c = -1;
-  } else if (r == 270) {
-    s = 1, c = 0;
-  } else {
-    double rad = -static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    s = static_cast<float>(std::sin(rad));
-    c = static_cast<float>(std::cos(rad));
-  }
-}
-
 }  // namespace
 
 Node* Node::create() {
@@ -113,17 +93,7 @@ const Affine& Node::getNodeToParentTransform() const {
   if (!transformDirty_) return transform_;
   Vec2 ap = getAnchorPointInPoints();
   Vec2 origin = ignoreAnchorForPosition_ ? position_ + ap : position_;
-  float s, c;
-  clockwiseSinCos(rotation_, s, c);
-  // translate(origin) * rotate * scale * translate(-ap), multiplied out.
-  Affine t;
-  t.a = c * scaleX_;
-  t.b = s * scaleX_;
-  t.c = -s * scaleY_;
-  t.d = c * scaleY_;
-  t.tx = origin.x - (t.a * ap.x + t.c * ap.y);
-  t.ty = origin.y - (t.b * ap.x + t.d * ap.y);
-  transform_ = t;
+  transform_ = placement(origin, rotation_, scaleX_, scaleY_, ap);
   transformDirty_ = false;
   return transform_;
 }

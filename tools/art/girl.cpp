@@ -175,20 +175,7 @@ void openEye(Canvas& c, double side, double s, const GirlLook& look) {
   cairo_save(cr);
   ellipse(cr, 0, 0, 25, 29);
   cairo_clip(cr);
-  const double ix = look.lookX * 6, iy = 4 + look.lookY * 5;
-  circle(cr, ix, iy, 20);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, iy - 20, 0, iy + 20);
-  addStop(p, 0, darken(look.iris, 0.45));
-  addStop(p, 1, lighten(look.iris, 0.3));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  circle(cr, ix, iy, 9.5);
-  c.fill(rgb(0x2a1a22));
-  circle(cr, ix - 7, iy - 7, 7);
-  c.fill(kWhite);
-  circle(cr, ix + 8, iy + 8, 3.5);
-  c.fill(withAlpha(kWhite, 0.9));
+  paintIris(c, look.lookX * 6, 4 + look.lookY * 5, 20, look.iris);
   cairo_restore(cr);
   // The upper lid line is the one heavier line of the face: it frames the eye.
   cairo_new_sub_path(cr);
@@ -223,6 +210,23 @@ void brows(Canvas& c, double s, const GirlLook& look) {
 }
 
 }  // namespace
+
+void paintIris(Canvas& c, double x, double y, double r, const Color& iris) {
+  cairo_t* cr = c.cr();
+  circle(cr, x, y, r);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - r, 0, y + r);
+  addStop(p, 0, darken(iris, 0.45));
+  addStop(p, 1, lighten(iris, 0.3));
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  circle(cr, x, y, r * 0.475);
+  c.fill(rgb(0x2a1a22));
+  circle(cr, x - r * 0.35, y - r * 0.35, r * 0.35);
+  c.fill(kWhite);
+  circle(cr, x + r * 0.4, y + r * 0.4, r * 0.175);
+  c.fill(withAlpha(kWhite, 0.9));
+}
 
 void faceOutline(cairo_t* cr, double cx, double cy, double s) {
   cairo_save(cr);

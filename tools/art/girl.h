@@ -48,6 +48,8 @@ void paintMouth(Canvas& c, double x, double y, double s, const GirlLook& look);
 // The white of an eye in a close-up, for the pictures that lie under a face's eye
 // opening of half-size (rx, ry) at (x, y): a little larger, shaded at the top.
 void paintEyeWhite(Canvas& c, double x, double y, double rx, double ry);
+// The iris of radius r with its pupil and two highlights, centred on (x, y).
+void paintIris(Canvas& c, double x, double y, double r, const Color& iris);
 
 // Standing girl, chibi proportions: about 550 units from the top of the hair (cy - 128)
 // to the soles (cy + 420). wave raises one hand in a wave.

@@ -207,21 +207,7 @@ void paintEyeBack(Canvas& c, int side) {
 }
 
 void paintEyeball(Canvas& c, int side) {
-  cairo_t* cr = c.cr();
-  const double x = kEyeX[side], y = kEyeRow + 2;
-  circle(cr, x, y, kIrisR);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - kIrisR, 0, y + kIrisR);
-  addStop(p, 0, darken(kIris, 0.45));
-  addStop(p, 1, lighten(kIris, 0.3));
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  circle(cr, x, y, 11);
-  c.fill(rgb(0x2a1a22));
-  circle(cr, x - 8, y - 8, 7);
-  c.fill(kWhite);
-  circle(cr, x + 9, y + 9, 3.5);
-  c.fill(withAlpha(kWhite, 0.9));
+  paintIris(c, kEyeX[side], kEyeRow + 2, kIrisR, kIris);
 }
 
 // Frame 1: the open eye's upper lid and lashes. Frame 2: the lid closed over the eye.
