@@ -22,6 +22,7 @@
 #include "engine/services/platform.h"
 #include "engine/services/writable_dir.h"
 #include "engine/sound/silent_audio.h"
+#include "hosts/demo/demo.h"
 #include "hosts/desktop/asset_folder.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/run_files.h"
@@ -57,6 +58,13 @@ App::~App() {
 }
 
 bool App::loadReplay() {
+  if (options_.demo) {
+    // Headless, the run ends with the demo; in the window the game goes on after it.
+    player_ = std::make_unique<replay::Player>(
+        demo::wholeGame(options_.seed.value_or(1), options_.headless));
+    zr::log("demo: the game plays itself (seed %u)", options_.seed.value_or(1));
+    return true;
+  }
   if (options_.replayFile.empty()) return true;
   std::vector<uint8_t> bytes;
   std::string why;
@@ -87,6 +95,21 @@ bool App::loadReplay() {
   return true;
 }
 
+void App::handBack() {
+  if (!options_.demo || !player_) return;
+  // The demo's finger may be down: it goes, so the player's touch starts afresh.
+  replay::InputEvent cancel;
+  cancel.kind = InputEvent::Kind::Cancel;
+  for (const auto& e : player_->script())
+    if (e.frame < frame_ && e.kind != InputEvent::Kind::Shot && e.kind != InputEvent::Kind::Quit) {
+      cancel.x = e.x;
+      cancel.y = e.y;
+    }
+  replay::queueInput(cancel);
+  player_.reset();
+  zr::log("demo: handed to the player");
+}
+
 bool App::checkRunFiles() {
   std::vector<RunFile> files;
   if (!options_.replayFile.empty()) files.push_back({"--replay", options_.replayFile, false});
@@ -111,6 +134,7 @@ bool App::openWindow() {
   window_ = Window::open(
       {
           [this](int phase, float x, float y) {
+            handBack();
             auto v = zr::Director::getInstance()->windowToDesign({x, y});
             auto kind = phase == 0   ? InputEvent::Kind::Down
                         : phase == 1 ? InputEvent::Kind::Move
@@ -122,6 +146,7 @@ bool App::openWindow() {
             replay::queueInput(e);
           },
           [this] {
+            handBack();
             record({frame_, InputEvent::Kind::Back, 0, 0, 0, ""});
             zr::Director::getInstance()->queueBackKey();
           },

@@ -31,6 +31,8 @@ class App {
 
   bool setUp();
   bool loadReplay();
+  // A real touch or key during the demo ends it: the player has the game.
+  void handBack();
   bool checkRunFiles();
   bool openWindow();
   bool openOutputs();

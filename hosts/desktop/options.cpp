@@ -61,6 +61,10 @@ Options:
                         display, with sound)
   --verbose             every log line on standard error (default: only warnings
                         and errors)
+  --demo                the game plays itself, from the title through all five
+                        activities to a saved photo, at real speed in the window
+                        (any touch or key hands it to the player) or as fast as it
+                        can headless; --seed varies its choices (default: off)
   --seed N              fixes the random source; N a decimal integer from 0 to
                         4294967295 (default: a random seed)
   --data DIR            the writable folder: settings, photos, shared pictures
@@ -134,6 +138,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
       o.headless = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
+    } else if (arg == "--demo") {
+      o.demo = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--seed") {
@@ -172,6 +178,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
       *error = "unknown option " + arg;
       return std::nullopt;
     }
+  }
+  if (o.demo && !o.replayFile.empty()) {
+    *error = "--demo and --replay both play a script: give one of them";
+    return std::nullopt;
   }
   if (screenshotNamed && !o.screenshotAfter) {
     *error = "--screenshot needs --screenshot-after SECONDS (when to take it)";

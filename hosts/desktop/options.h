@@ -18,6 +18,7 @@ constexpr const char* kDefaultScreenshot = "zarimo.png";
 struct Options {
   bool headless = false;                  // no window, silent sound, no display needed
   bool verbose = false;                   // every log line on standard error, not only warnings
+  bool demo = false;                      // --demo: the game plays itself (attract mode)
   std::optional<uint32_t> seed;           // fixes the random source
   std::string dataDir;                    // writable directory (default: XDG data directory)
   std::string assetDir;                   // where pictures, sounds and particle files are read

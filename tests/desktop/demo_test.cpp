@@ -1,0 +1,85 @@
+// zarimo --demo: the game plays itself headless from the title through the five
+// activities to a saved photo, with choices that follow the seed; killed at any moment,
+// it leaves every picture and the store in its data folder readable.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/base/png.h"
+#include "engine/services/store_format.h"
+#include "tests/desktop/app_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop_test::readAll;
+
+class DemoTest : public desktop_test::AppRun {
+ protected:
+  std::string pictures() const { return "XDG_PICTURES_DIR='" + path("pictures").string() + "'"; }
+  static void expectDecodes(const fs::path& file) {
+    std::string why;
+    EXPECT_TRUE(zr::loadPngFile(file.string(), &why)) << file << ": " << why;
+  }
+};
+
+TEST_F(DemoTest, PlaysEveryActivityToASavedPhotoWithTheSeedsChoices) {
+  std::vector<std::string> traces;
+  for (const char* seed : {"1", "2"}) {
+    const std::string name = std::string("seed") + seed;
+    ASSERT_EQ(run(name, std::string("--headless --demo --seed ") + seed + " --trace " + name +
+                            ".trace",
+                  pictures()),
+              0)
+        << output(name);
+    const std::string trace = readAll(path(name + ".trace"));
+    size_t at = 0;
+    for (const char* scene : {"MainScreen", "LevelScreen", "SpaView", "HairSalon",
+                              "Phase2_MakeUpView", "Dressup_View", "Camera_View"}) {
+      at = trace.find(std::string(" scene ") + scene + "\n", at);
+      ASSERT_NE(at, std::string::npos) << scene << " never started, in order";
+    }
+    // Each activity finished, the way its own last line says, before the photo.
+    for (const char* line : {"sound MY FACE IS GLOWING NOW .mp3", "write imageMackUpLipstic.png",
+                             "sound I LOVE THE LOOK AND DRESS UP THANK YOU .mp3",
+                             "write Image_Save.png", "host saveImageToGallery Image_Save.png"})
+      EXPECT_NE(trace.find(line), std::string::npos) << line;
+    expectDecodes(path(name + "-data") / "Image_Save.png");
+    traces.push_back(trace);
+  }
+  EXPECT_NE(traces[0], traces[1]) << "two seeds, the same game";
+}
+
+TEST_F(DemoTest, KilledAtAnyMomentItLeavesEveryFileReadable) {
+  const std::string data = path("data").string();
+  std::mt19937 random(1224);
+  for (int round = 0; round < 12; ++round) {
+    const double seconds = std::uniform_real_distribution<>(0.05, 1.2)(random);
+    const std::string name = "kill" + std::to_string(round);
+    run(name, "--headless --demo --seed " + std::to_string(round) + " --data '" + data + "'",
+        pictures() + " timeout -s KILL " + std::to_string(seconds));
+    for (const auto& entry : fs::directory_iterator(data)) {
+      const std::string file = entry.path().filename().string();
+      SCOPED_TRACE(name + ": " + file);
+      if (entry.path().extension() == ".png") expectDecodes(entry.path());
+      if (file == "settings.store") {
+        zr::StoreMap values;
+        std::string why;
+        EXPECT_TRUE(zr::parseStore(readAll(entry.path()), values, &why)) << why;
+      }
+    }
+  }
+  // The game starts on that folder and plays through; nothing half-written stays.
+  ASSERT_EQ(run("last", "--headless --demo --data '" + data + "'", pictures()), 0) << output("last");
+  for (const auto& entry : fs::directory_iterator(data)) {
+    const std::string file = entry.path().filename().string();
+    EXPECT_TRUE(entry.path().extension() == ".png" || file == "settings.store" || entry.is_directory())
+        << "left in the data folder: " << file;
+  }
+  expectDecodes(path("data") / "Image_Save.png");
+}
+
+}  // namespace
