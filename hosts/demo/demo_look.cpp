@@ -29,8 +29,8 @@ class MakeUp {
   void play() {
     tapItem(item(116, 130, 85, choose(seed_, 10, 5)), 0.7);  // a lens
     goTo(2);
-    tapItem(item(85, 75, 108, 1), 0.3);    // lash bottle 2
-    tapItem(item(430, 70, 108, 2), 0.7);   // lash brush 3
+    tapItem(item(85, 75, 108, 1), 0.3);   // lash bottle 2
+    tapItem(item(430, 70, 108, 2), 0.7);  // lash brush 3
     goTo(3);
     std::vector<zr::Vec2> eyes(makeup::kLeftEyePoints.begin(), makeup::kLeftEyePoints.end());
     eyes.insert(eyes.end(), makeup::kRightEyePoints.begin(), makeup::kRightEyePoints.end());
@@ -45,14 +45,14 @@ class MakeUp {
     paint(blush, makeup::kBlush1Stamp,
           {makeup::kRightBlushPoints.begin(), makeup::kRightBlushPoints.end()});
     goTo(9);
-    tapItem(item(115, 130, 85, 3), 0.7);   // nose ring 4
+    tapItem(item(115, 130, 85, 3), 0.7);  // nose ring 4
     goTo(11);
     tapItem(item(115, 130, 130, 1), 0.7);  // hair piece 2
     goTo(13);
     tapItem(item(120, 130, 105, 4), 0.7);  // necklace 5
     goTo(16);
-    tapItem(item(115, 130, 80, 2), 2.6);   // bindi 3, then the completion
-    w_.tap(makeUpScreen({718, 969}));                         // next: saved, to the dress-up
+    tapItem(item(115, 130, 80, 2), 2.6);  // bindi 3, then the completion
+    w_.tap(makeUpScreen({718, 969}));     // next: saved, to the dress-up
     w_.wait(4);
   }
 

@@ -16,8 +16,9 @@ zr::Vec2 onScreen(zr::Vec2 p) {
 }
 
 // The panel's tools by number (1 to 12), the right arrow and the eighth colour bottle.
-constexpr zr::Vec2 kTools[] = {{113, 176}, {350, 80}, {683, 135}, {113, 150}, {370, 100}, {625, 100},
-                               {150, 100}, {390, 100}, {175, 100}, {417, 130}, {627, 130}, {617, 100}};
+constexpr zr::Vec2 kTools[] = {{113, 176}, {350, 80},  {683, 135}, {113, 150},
+                               {370, 100}, {625, 100}, {150, 100}, {390, 100},
+                               {175, 100}, {417, 130}, {627, 130}, {617, 100}};
 constexpr zr::Vec2 kRightArrow{736, 100};
 constexpr zr::Vec2 kBottle8{208, 100};
 constexpr zr::Vec2 kFront23{539.77f, 615.74f};

@@ -18,7 +18,8 @@ zr::Vec2 onStrip(zr::Vec2 p, int page) {
   return {p.x - 768.0f * static_cast<float>(page), p.y + 100};
 }
 
-constexpr std::array<zr::Vec2, 5> kShowers = {{{360, 74}, {1138, 74}, {1906, 74}, {4210, 74}, {4978, 74}}};
+constexpr std::array<zr::Vec2, 5> kShowers = {
+    {{360, 74}, {1138, 74}, {1906, 74}, {4210, 74}, {4978, 74}}};
 constexpr std::array<zr::Vec2, 6> kTowels = {
     {{580, 52}, {1348, 52}, {2116, 52}, {4420, 52}, {5188, 52}, {5896, 52}}};
 constexpr std::array<zr::Vec2, 3> kPots = {{{918, 93}, {1686, 93}, {4758, 115}}};

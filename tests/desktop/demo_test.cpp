@@ -30,10 +30,10 @@ TEST_F(DemoTest, PlaysEveryActivityToASavedPhotoWithTheSeedsChoices) {
   std::vector<std::string> traces;
   for (const char* seed : {"1", "2"}) {
     const std::string name = std::string("seed") + seed;
-    ASSERT_EQ(run(name, std::string("--headless --demo --seed ") + seed + " --trace " + name +
-                            ".trace",
-                  pictures()),
-              0)
+    ASSERT_EQ(
+        run(name, std::string("--headless --demo --seed ") + seed + " --trace " + name + ".trace",
+            pictures()),
+        0)
         << output(name);
     const std::string trace = readAll(path(name + ".trace"));
     size_t at = 0;
@@ -73,10 +73,12 @@ TEST_F(DemoTest, KilledAtAnyMomentItLeavesEveryFileReadable) {
     }
   }
   // The game starts on that folder and plays through; nothing half-written stays.
-  ASSERT_EQ(run("last", "--headless --demo --data '" + data + "'", pictures()), 0) << output("last");
+  ASSERT_EQ(run("last", "--headless --demo --data '" + data + "'", pictures()), 0)
+      << output("last");
   for (const auto& entry : fs::directory_iterator(data)) {
     const std::string file = entry.path().filename().string();
-    EXPECT_TRUE(entry.path().extension() == ".png" || file == "settings.store" || entry.is_directory())
+    EXPECT_TRUE(entry.path().extension() == ".png" || file == "settings.store" ||
+                entry.is_directory())
         << "left in the data folder: " << file;
   }
   expectDecodes(path("data") / "Image_Save.png");
