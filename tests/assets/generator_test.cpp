@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/base/png.h"
+#include "tests/support/temp_dir.h"
 #include "tools/core/manifest.h"
 #include "tools/core/particles.h"
 #include "tools/core/process.h"
@@ -21,21 +22,7 @@ namespace zrtest {
 namespace {
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "zarimo-assets-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using zr::test::TempDir;
 
 std::string sourceAssets() {
   return std::string(ZARIMO_SOURCE_DIR) + "/assets";

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "plist_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace zr {
 namespace {
@@ -148,10 +149,11 @@ class LoadParticleFile : public testing::Test {
       : handle_(addLogListener([this](const std::string& l) { lines.push_back(l); })) {}
   ~LoadParticleFile() override { removeLogListener(handle_); }
   std::string write(const std::string& name, const std::string& text) {
-    std::string path = testing::TempDir() + name;
+    std::string path = dir.file(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
+  test::TempDir dir;
   std::vector<std::string> lines;
 
  private:
@@ -170,7 +172,7 @@ TEST_F(LoadParticleFile, AMissingOrBrokenFileGivesAnEmptySystemAndOneLogLine) {
   const std::string good =
       test::plistText({{"maxParticles", real(50)}, {"particleLifespan", real(1)}});
   const std::pair<const char*, std::string> cases[] = {
-      {"missing", testing::TempDir() + "no-such-file.plist"},
+      {"missing", dir.file("no-such-file.plist")},
       {"empty", write("empty.plist", "")},
       {"not XML", write("png.plist", "\x89PNG\r\n")},
       {"cut short", write("cut.plist", good.substr(0, good.size() / 2))},

@@ -12,6 +12,7 @@
 #include "engine/core/texture_cache.h"
 #include "engine/services/platform.h"
 #include "plist_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace zr {
 namespace {
@@ -40,8 +41,7 @@ class ParticleSystemTest : public testing::Test {
   ParticleSystemTest()
       : handle_(addLogListener([this](const std::string& l) { lines.push_back(l); })) {
     savedAssets_ = platform().assetDir;
-    std::string dir = testing::TempDir();
-    platform().assetDir = dir.back() == '/' ? dir.substr(0, dir.size() - 1) : dir;
+    platform().assetDir = assets_.path();
   }
   ~ParticleSystemTest() override {
     removeLogListener(handle_);
@@ -54,6 +54,8 @@ class ParticleSystemTest : public testing::Test {
   static void frames(ParticleSystem* s, int n) {
     for (int i = 0; i < n; ++i) s->update(kFrame);
   }
+  test::TempDir assets_;
+
   std::vector<DrawItem> drawn(Node* n, const Affine& parentToTarget = Affine()) {
     RecordingCanvas canvas;
     n->visit(canvas, parentToTarget);

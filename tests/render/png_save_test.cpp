@@ -15,25 +15,14 @@
 #include "engine/render/screenshot.h"
 #include "test_pictures.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/temp_dir.h"
 
 namespace zr {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "zarimo-render-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string file(const std::string& name) const { return (fs::path(path_) / name).string(); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using zr::test::TempDir;
 
 // The file's own RGBA bytes, as libpng reads them without any conversion of ours.
 std::vector<uint8_t> rawRgba(const std::string& path, int* w, int* h, bool* hasAlpha) {

@@ -9,6 +9,7 @@
 #include "engine/sdl/sdl_mixer_audio.h"
 #include "engine/sdl/sound_check.h"
 #include "engine/services/platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace zr {
 namespace {
@@ -30,10 +31,10 @@ class LogLines {
   int handle_;
 };
 
-// testing::TempDir() ends with a slash; asset directories do not.
-std::string tempDir() {
-  std::string d = testing::TempDir();
-  return d.back() == '/' ? d.substr(0, d.size() - 1) : d;
+// One folder of this program's own for the files its tests write.
+const std::string& tempDir() {
+  static const test::TempDir dir("zarimo-sdl");
+  return dir.path();
 }
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
