@@ -252,6 +252,13 @@ void paintEye(Canvas& c, double x, double y, double s, const GirlLook& look, boo
   }
 }
 
+cairo_pattern_t* skinGradient(double top, double bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
+  addStop(p, 0, lighten(kSkin, 0.35));
+  addStop(p, 1, kSkin);
+  return p;
+}
+
 void paintEyeWhite(Canvas& c, double x, double y, double rx, double ry) {
   cairo_t* cr = c.cr();
   ellipse(cr, x, y, rx + 3, ry + 3);

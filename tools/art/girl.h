@@ -35,6 +35,10 @@ struct FaceLandmarks {
   static constexpr double kChinY = 106, kTopY = -100;
 };
 
+// The skin's fill of a close-up: lighter at `top`, the skin colour at `bottom` (screen
+// rows), so every piece of one face shares one gradient whatever its picture.
+cairo_pattern_t* skinGradient(double top, double bottom);
+
 // The face's outline as a path, for masks and paint that must fit the face exactly.
 void faceOutline(cairo_t* cr, double cx, double cy, double s);
 

@@ -46,8 +46,6 @@ PictureRecipe onLayer(const std::string& name, int w, int h, zr::Vec2 at,
 cairo_pattern_t* skinPattern();
 void facePath(cairo_t* cr, double inset = 1);
 void eyeOpenings(cairo_t* cr, double grow = 0);
-// Clears the current path's pixels (consumes it).
-void clearPath(cairo_t* cr);
 // The face's skin, nose and ears with the eye openings cut out: the plain face, which
 // the blush pictures repeat under their colour.
 void paintPlainFace(Canvas& c);

@@ -28,10 +28,7 @@ PictureRecipe onLayer(const std::string& name, int w, int h, zr::Vec2 at,
 }
 
 cairo_pattern_t* skinPattern() {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kSkinTop, 0, kSkinBottom);
-  addStop(p, 0, lighten(kSkin, 0.35));
-  addStop(p, 1, kSkin);
-  return p;
+  return skinGradient(kSkinTop, kSkinBottom);
 }
 
 void facePath(cairo_t* cr, double inset) {
@@ -40,12 +37,6 @@ void facePath(cairo_t* cr, double inset) {
 
 void eyeOpenings(cairo_t* cr, double grow) {
   for (double x : kEyeX) ellipse(cr, x, kEyeY, kEyeRx + grow, kEyeRy + grow);
-}
-
-void clearPath(cairo_t* cr) {
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_fill(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void paintPlainFace(Canvas& c) {
@@ -62,7 +53,7 @@ void paintPlainFace(Canvas& c) {
   cairo_curve_to(cr, kFaceCx - 4, kNoseY + 8, kFaceCx + 6, kNoseY + 8, kFaceCx + 10, kNoseY);
   c.stroke(darken(kSkinShade, 0.2), 3.5);
   eyeOpenings(cr);
-  clearPath(cr);
+  clearFill(cr);
   eyeOpenings(cr);
   c.stroke(kOutline, kLineWeight);
 }
@@ -370,7 +361,7 @@ void paintBlushFace(Canvas& c, int set, int n) {
   }
   cairo_restore(cr);
   eyeOpenings(cr);
-  clearPath(cr);
+  clearFill(cr);
 }
 
 // Eye shadow: a soft arch of colour over each eye and round its outer corner, with the
@@ -411,7 +402,7 @@ void paintShadow(Canvas& c, int n) {
   }
   cairo_restore(cr);
   eyeOpenings(cr);
-  clearPath(cr);
+  clearFill(cr);
 }
 
 // Lips: one shape for every shade, so a cover of the old shade hides it exactly.

@@ -21,6 +21,12 @@ void fillTitleSky(cairo_t* cr, double top, double bottom) {
   cairo_pattern_destroy(sky);
 }
 
+void clearFill(cairo_t* cr) {
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);

@@ -49,6 +49,9 @@ void hill(cairo_t* cr, double x0, double x1, double baseY, double topY, double b
 // at 70 %, pink-white at `bottom` (picture rows).
 void fillTitleSky(cairo_t* cr, double top, double bottom);
 
+// Clears the pixels under the current path (consumes it): openings cut into a picture.
+void clearFill(cairo_t* cr);
+
 // Painters.
 void paintCloud(Canvas& c, double cx, double cy, double w, double h, uint32_t seed);
 void paintFlower(Canvas& c, double cx, double cy, double r, const Color& petals,

@@ -29,10 +29,7 @@ PictureRecipe onFace(const ::spa::FacePicture& where, int w, int h,
 }
 
 cairo_pattern_t* skinPattern() {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kSkinTop, 0, kSkinBottom);
-  addStop(p, 0, lighten(palette::kSkin, 0.35));
-  addStop(p, 1, palette::kSkin);
-  return p;
+  return skinGradient(kSkinTop, kSkinBottom);
 }
 
 void facePath(cairo_t* cr, double inset) {
@@ -55,12 +52,6 @@ using spa::rowOf;
 const Color kBrow = darken(kHairBrown, 0.25);
 const Color kTowel = kCream;
 const Color kTowelStripe = kRose;
-
-void clearPath(cairo_t* cr) {
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_fill(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-}
 
 // --- The girl ---------------------------------------------------------------------------
 
@@ -105,7 +96,7 @@ void paintFacePicture(Canvas& c) {
   paintMouth(c, spa::kFaceCx, spa::kMouthY, spa::kFaceS, look);
   // The eyes show through openings; the eye whites lie under the face.
   spa::eyeOpenings(cr);
-  clearPath(cr);
+  clearFill(cr);
   spa::eyeOpenings(cr);
   c.stroke(kOutline, kLineWeight);
 }
@@ -281,7 +272,7 @@ void onSkin(Canvas& c, const std::function<void()>& paint) {
   cairo_clip(cr);
   paint();
   spa::eyeOpenings(cr, 2);
-  clearPath(cr);
+  clearFill(cr);
   cairo_restore(cr);
 }
 
@@ -356,9 +347,9 @@ void paintMask(Canvas& c, const Color& colour) {
   cairo_restore(cr);
   // The eyes and the mouth stay free.
   spa::eyeOpenings(cr, 8);
-  clearPath(cr);
+  clearFill(cr);
   ellipse(cr, spa::kFaceCx, spa::kMouthY + 2, 32, 16);
-  clearPath(cr);
+  clearFill(cr);
   spa::eyeOpenings(cr, 8);
   c.stroke(withAlpha(darken(colour, 0.25), 0.8), 2.5);
   ellipse(cr, spa::kFaceCx, spa::kMouthY + 2, 32, 16);
