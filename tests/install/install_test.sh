@@ -83,8 +83,9 @@ case "$what" in
     [ -f "$build/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build"
     (cd "$work" && cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake") >"$work/cpack.txt" 2>&1 ||
       { cat "$work/cpack.txt"; fail "cpack failed"; }
-    deb=$(ls "$work"/zarimo_*.deb 2>/dev/null | head -n 1)
-    [ -n "$deb" ] || fail "no zarimo_*.deb made"
+    debs=("$work"/zarimo_*.deb)
+    deb=${debs[0]}
+    [ -f "$deb" ] || fail "no zarimo_*.deb made"
     dpkg-deb -x "$deb" "$work/root"
     check_tree "$work/root/usr"
     depends=$(dpkg-deb -f "$deb" Depends)
@@ -93,17 +94,19 @@ case "$what" in
     names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
     # Every library the app needs comes from a package named in Depends.
     for lib in $(objdump -p "$work/root/usr/bin/zarimo" | awk '/NEEDED/ {print $2}'); do
-      path=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ {print $NF; exit}')
+      # (awk reads to the end: a reader that stops early makes the writer's SIGPIPE fail the
+      # pipeline under pipefail, and set -e then ends the test without a word)
+      path=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ && !found {print $NF; found = 1}')
       [ -n "$path" ] || fail "library $lib not found on this machine"
-      pkg=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n 1 | cut -d: -f1) ||
-        pkg=$(dpkg -S "$path" | head -n 1 | cut -d: -f1)
+      pkg=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | awk -F: 'NR == 1 {print $1}') ||
+        pkg=$(dpkg -S "$path" | awk -F: 'NR == 1 {print $1}')
       [ -n "$pkg" ] || fail "no package holds $path"
-      echo "$names" | grep -qxF "$pkg" || fail "$lib ($pkg) is not in Depends: $depends"
+      grep -qxF "$pkg" <<<"$names" || fail "$lib ($pkg) is not in Depends: $depends"
     done
     # Only run-time packages: no compiler, build system or development headers.
     for tool in '.*-dev' 'gcc(-[0-9]+)?' 'g\+\+(-[0-9]+)?' 'clang.*' cmake ninja-build pkg-config \
       make binutils build-essential; do
-      if echo "$names" | grep -Eqx "$tool"; then fail "build tool $tool in Depends: $depends"; fi
+      if grep -Eqx "$tool" <<<"$names"; then fail "build tool $tool in Depends: $depends"; fi
     done
     echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
     ;;
