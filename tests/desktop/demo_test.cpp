@@ -51,6 +51,9 @@ TEST_F(DemoTest, PlaysEveryActivityToASavedPhotoWithTheSeedsChoices) {
     traces.push_back(trace);
   }
   EXPECT_NE(traces[0], traces[1]) << "two seeds, the same game";
+  // Both photos reached the gallery, the second beside the first.
+  expectDecodes(path("pictures") / "Zarimo" / "Zarimo photo 1.png");
+  expectDecodes(path("pictures") / "Zarimo" / "Zarimo photo 2.png");
 }
 
 TEST_F(DemoTest, KilledAtAnyMomentItLeavesEveryFileReadable) {
