@@ -184,14 +184,44 @@ struct PixmanCanvas::State {
 
   // How many items from the first on can be drawn front to back: Normal items the
   // kernels take.
-  size_t leadingRun() const {
+  size_t leadingRun() {
     size_t n = 0;
     while (n < frame.size() && frame[n].item.blend == BlendFunc::Normal &&
            fitsKernels(prepared[n])) {
       ++n;
     }
-    return n >= kFrontToBackMin ? n : 0;
+    if (n < kFrontToBackMin) return 0;
+    return deepStack(n) ? n : 0;
   }
+
+  // Whether the run's items lie deep enough on each other for front-to-back drawing to
+  // pay: what it saves is the work hidden behind what is in front, what it costs is a
+  // pass under everything and drawing large pictures (a room, a layer) under instead of
+  // copying them. Measured as the mean depth of the run's smaller items (under a quarter
+  // of the target each) over the 32 x 32 tiles they touch.
+  bool deepStack(size_t n) {
+    if (options.frontToBackDepth <= 0) return true;
+    const int cols = (target.width + 31) >> 5, rows = (target.height + 31) >> 5;
+    depthTiles.assign(static_cast<size_t>(cols) * rows, 0);
+    const int64_t large = int64_t{target.width} * target.height / 4;
+    int64_t area = 0, touched = 0;
+    for (size_t k = 0; k < n; ++k) {
+      const PixelBox& b = frame[k].box;
+      const int64_t a = int64_t{b.x1 - b.x0} * (b.y1 - b.y0);
+      if (a >= large) continue;
+      area += a;
+      for (int r = b.y0 >> 5; r <= (b.y1 - 1) >> 5; ++r) {
+        for (int c = b.x0 >> 5; c <= (b.x1 - 1) >> 5; ++c) {
+          uint8_t& t = depthTiles[static_cast<size_t>(r) * cols + c];
+          touched += t == 0;
+          t = 1;
+        }
+      }
+    }
+    const double depth = touched ? double(area) / (double(touched) * 1024) : 0;
+    return depth >= options.frontToBackDepth;
+  }
+  std::vector<uint8_t> depthTiles;
 
   // The frame's clear and items inside `region`: the leading run of Normal items front
   // to back over transparent, the clear's colour under them, the rest back to front.

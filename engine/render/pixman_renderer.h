@@ -36,6 +36,11 @@ struct RendererOptions {
   bool spanBlitter = true;
   // Lowered to what the processor supports.
   SimdLevel simd = detectSimdLevel();
+  // A frame's run of Normal items is drawn front to back only when its smaller items
+  // (under a quarter of the target each) lie at least this deep on average over the
+  // 32 x 32 tiles they touch (hair: about 10; sprites strewn over a screen: about 5,
+  // where drawing large pictures under the rest costs more than it saves). 0: always.
+  double frontToBackDepth = 8;
 };
 
 // What a canvas did with the items it was given.

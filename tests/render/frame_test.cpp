@@ -69,9 +69,11 @@ void drawFrame(PixmanCanvas& c, const std::vector<DrawItem>& items) {
   c.endFrame();
 }
 
-RendererOptions at(SimdLevel level) {
+// Front to back whatever the depth, so that these small frames exercise it.
+RendererOptions at(SimdLevel level = detectSimdLevel()) {
   RendererOptions o;
   o.simd = level;
+  o.frontToBackDepth = 0;
   return o;
 }
 
@@ -98,6 +100,32 @@ TEST(FrontToBack, MatchesDrawingItemByItemAndIsTheSameAtEveryLevel) {
   for (size_t k = 1; k < frames.size(); ++k) EXPECT_EQ(frames[k].pixels, frames[0].pixels);
 }
 
+// By default only a deep stack is drawn front to back: the same strands strewn over
+// the frame are drawn back to front, heaped on one spot front to back.
+TEST(FrontToBack, OnlyADeepStackIsDrawnFrontToBack) {
+  const Scene scene;
+  for (const bool heaped : {false, true}) {
+    std::vector<DrawItem> items = scene.items;
+    if (heaped) {
+      // The strands three times over, all in one place.
+      std::vector<DrawItem> heap;
+      for (int copy = 0; copy < 3; ++copy) {
+        for (size_t k = 1; k <= 30; ++k) {
+          DrawItem d = items[k];
+          d.transform.tx = d.transform.ty = 40;
+          heap.push_back(d);
+        }
+      }
+      items.erase(items.begin() + 1, items.begin() + 31);
+      items.insert(items.begin() + 1, heap.begin(), heap.end());
+    }
+    Image frame(kW, kH);
+    PixmanCanvas c(frame);
+    drawFrame(c, items);
+    EXPECT_EQ(c.stats().frontToBack > 0, heaped);
+  }
+}
+
 // Items wholly behind opaque ones are not drawn at all, and the picture is still
 // exact: an opaque picture over everything leaves just itself.
 TEST(FrontToBack, ItemsBehindOpaqueOnesAreNotDrawn) {
@@ -108,7 +136,7 @@ TEST(FrontToBack, ItemsBehindOpaqueOnesAreNotDrawn) {
   front.image = &cover;
   items.push_back(front);
   Image frame(kW, kH);
-  PixmanCanvas c(frame);
+  PixmanCanvas c(frame, at());
   drawFrame(c, items);
   EXPECT_EQ(frame.pixels, cover.pixels);
   EXPECT_EQ(c.stats().frontToBack, 1u);
@@ -232,7 +260,7 @@ TEST(FrameDamage, RandomChangesOverManyFramesMatchWholeRedraws) {
   Scene scene;
   std::vector<DrawItem> items = scene.items;
   Image frame(kW, kH);
-  PixmanCanvas c(frame);
+  PixmanCanvas c(frame, at());
   std::mt19937 rng(8);
   for (int n = 0; n < 40; ++n) {
     for (int k = 0; k < 3; ++k) {
@@ -243,7 +271,7 @@ TEST(FrameDamage, RandomChangesOverManyFramesMatchWholeRedraws) {
     if (n % 7 == 3) std::swap(items[2], items[items.size() - 2]);
     drawFrame(c, items);
     Image whole(kW, kH);
-    PixmanCanvas fresh(whole);
+    PixmanCanvas fresh(whole, at());
     drawFrame(fresh, items);
     ASSERT_EQ(frame.pixels, whole.pixels)
         << "frame " << n << ": " << test::firstDifference(frame, whole, 0);
