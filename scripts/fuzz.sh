@@ -2,9 +2,9 @@
 # Builds the libFuzzer targets (preset "fuzz": clang, AddressSanitizer and UBSan) and
 # runs each for a bounded time, with its seed corpus and token dictionary
 # (fuzz/fuzz_<name>.dict) when it has them. The seeds are the game's own files:
-# fuzz/corpus/<name>/ (pictures, a store file the game wrote) and, for the particle
-# and replay readers, the particle files in assets/particles and the replays in
-# tests/golden.
+# fuzz/corpus/<name>/ (pictures of every colour type, a store file the game wrote),
+# the particle files in assets/particles, the replays in tests/golden and, once
+# build/dev has generated them, the game's own small pictures.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
 #   e.g. scripts/fuzz.sh 60            every fuzz/fuzz_*.cpp target
 #        scripts/fuzz.sh 300 fuzz_png  one target for five minutes
@@ -40,6 +40,11 @@ for t in "${targets[@]}"; do
   case $name in
     plist) cp assets/particles/*.plist "$seeds"/ ;;
     replay) cp tests/golden/*.replay "$seeds"/ ;;
+    # The game's own pictures when a build has generated them (the small ones: libFuzzer
+    # works best on short inputs).
+    png) [ -d build/dev/assets ] &&
+           find build/dev/assets -maxdepth 1 -name '*.png' -size -24k | sort | head -40 |
+             xargs -r cp -t "$seeds"/ ;;
   esac
   dirs+=("$seeds")
   echo "== $t: ${seconds}s"
