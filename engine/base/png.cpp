@@ -252,6 +252,22 @@ int removeLeftoverTemporaries(const std::string& dir) {
   return removed;
 }
 
+namespace {
+
+// The new file's name is on disk only once its folder is synced: until then a power cut can
+// bring back the old file, or none. The file itself is already written, so a folder that
+// cannot be synced (some file systems refuse) leaves the save as it is.
+void syncFolderOf(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool writeFileAtomic(const std::string& path, const void* data, size_t size, std::string* error) {
   // A unique temporary file beside the target, so two writers never share one.
   std::string tmp = path + ".XXXXXX";
@@ -298,6 +314,7 @@ bool writeFileAtomic(const std::string& path, const void* data, size_t size, std
     ::unlink(tmp.c_str());
     return false;
   }
+  syncFolderOf(path);
   return true;
 }
 
