@@ -182,14 +182,6 @@ void paintPointingHand(Canvas& c) {
 // --- Tools
 // ----------------------------------------------------------------------------------------
 
-void stick(Canvas& c, double x0, double y0, double x1, double y1, double w, const Color& colour) {
-  cairo_t* cr = c.cr();
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  c.stroke(kOutline, w + 2 * kLineWeight, true);
-  c.stroke(colour, w);
-}
-
 void bottle(Canvas& c, double cx, double bottom, double w, double h, const Color& body) {
   cairo_t* cr = c.cr();
   roundedRect(cr, cx - w / 2, bottom - h, w, h, w * 0.3);

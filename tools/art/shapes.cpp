@@ -204,4 +204,12 @@ void paintRoundTree(Canvas& c, double x, double groundY, double h, const Color& 
   paintGloss(c, x - h * 0.1, groundY - h * 0.8, h * 0.08, h * 0.05, 0.35);
 }
 
+void stick(Canvas& c, double x0, double y0, double x1, double y1, double w, const Color& colour) {
+  cairo_t* cr = c.cr();
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  c.stroke(palette::kOutline, w + 2 * kLineWeight, true);
+  c.stroke(colour, w);
+}
+
 }  // namespace zrgen::art

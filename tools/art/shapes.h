@@ -62,5 +62,7 @@ void paintSparkle(Canvas& c, double cx, double cy, double r, const Color& colour
 void paintBush(Canvas& c, double cx, double cy, double w, double h, const Color& colour,
                uint32_t seed);
 void paintRoundTree(Canvas& c, double x, double groundY, double h, const Color& crown);
+// A straight stroke from (x0, y0) to (x1, y1), w wide, in the house outline.
+void stick(Canvas& c, double x0, double y0, double x1, double y1, double w, const Color& colour);
 
 }  // namespace zrgen::art

@@ -38,15 +38,6 @@ void jar(Canvas& c, double cx, double bottom, double w, double h, const Color& b
   paintGloss(c, cx - w * 0.3, bottom - h * 0.65, w * 0.07, h * 0.18, 0.5);
 }
 
-// A stick from (x0, y0) to (x1, y1) in the house outline.
-void stick(Canvas& c, double x0, double y0, double x1, double y1, double w, const Color& colour) {
-  cairo_t* cr = c.cr();
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  c.stroke(kOutline, w + 2 * kLineWeight, true);
-  c.stroke(colour, w);
-}
-
 // A brush whose bristle tip is at (tx, ty), its handle running towards (hx, hy).
 void brush(Canvas& c, double tx, double ty, double hx, double hy, const Color& bristles,
            double width) {
