@@ -26,7 +26,12 @@ constexpr double kSy = hair::kLayerScaleY;
 enum class Lock { Straight, Curl, SoftCurl };
 
 const Color kStrandFill = rgb(0xfbf7f4);
-const Color kStrandLine = rgb(0xb4a49c);
+// The game's line colour, mostly faded into the fill: light enough that many strands lying
+// on each other read as one soft head of hair, not a tangle of dark lines.
+const Color kStrandLine = mix(kStrandFill, kOutline, 0.3);
+// Darker at the root, lightest towards the tip: a gentle gradient along every lock.
+const Color kStrandRoot = darken(kStrandFill, 0.08);
+const Color kStrandTip = kStrandFill;
 
 // The lock's centre line at height t (0 root .. 1 tip), as an x offset from the middle.
 double sway(Lock lock, double t, int frame) {
@@ -35,84 +40,125 @@ double sway(Lock lock, double t, int frame) {
     case Lock::Straight:
       return bend;
     case Lock::SoftCurl:
-      return 6.0 * std::sin(t * 3.5 * kPi + frame * 0.6) * (0.3 + 0.7 * t) + bend;
+      return 5.0 * std::sin(t * 2.5 * kPi + frame * 0.6) * (0.3 + 0.7 * t) + bend;
     case Lock::Curl:
       break;
   }
-  return 6.5 * std::sin(t * 7 * kPi + frame * 0.9) * (0.4 + 0.6 * t) + bend;
+  return 2.5 * std::sin(t * 3 * kPi + frame * 0.9) * t + bend;
 }
 
-// Half the width at height t: full at the root, thinning to a point (a waved lock is a
-// little thinner, so its waves stay inside the picture).
+// Half the width at height t: full at the root, tapering smoothly to a rounded tip of a
+// third of that (a waved lock is a little thinner, so its waves stay inside the picture).
 double halfWidth(Lock lock, double t) {
-  const double full = lock == Lock::SoftCurl ? 9.5 : 12.0;
-  return full * (1 - 0.75 * t * t) * (t > 0.92 ? (1 - t) / 0.08 : 1.0) + 0.5;
+  const double full = lock == Lock::SoftCurl ? 10.0 : 12.5;
+  return full * (1 - 0.62 * t * t);
 }
 
-// A ringlet: coils stacked from the root to the tip, each a little smaller.
-void paintRinglet(Canvas& c, int frame) {
-  cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height();
-  const double root = h * 0.95;
-  const int coils = 15;
-  for (int i = coils - 1; i >= 0; --i) {
-    const double t = double(i) / coils;
-    const double y = root - t * (root - 14);
-    const double x = w / 2 + sway(Lock::Straight, t, frame) + (i % 2 ? 2.5 : -2.5);
-    const double r = 14 * (1 - 0.4 * t);
-    ellipse(cr, x, y, r, r * 0.8);
-    cairo_pattern_t* p =
-        radialGlow(x - r * 0.3, y - r * 0.3, r * 1.2, kStrandFill, darken(kStrandFill, 0.2));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    c.stroke(kStrandLine, 1.6);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r * 0.55, rad(200), rad(320));
-    c.stroke(withAlpha(kWhite, 0.9), 2);
-  }
-}
-
-void paintLock(Canvas& c, Lock lock, int frame) {
-  if (lock == Lock::Curl) return paintRinglet(c, frame);
-  cairo_t* cr = c.cr();
-  const double w = c.width(), h = c.height();
-  const double root = h * 0.95, tipY = 4;
+// The lock's outline: left edge up, a round tip, right edge down, a round cap below the
+// root that covers the scalp.
+void lockPath(cairo_t* cr, Lock lock, int frame, double w, double root, double tipY) {
   const int n = 48;
   auto yAt = [&](double t) { return root - t * (root - tipY); };
-  // Left edge up, right edge down; a round cap below the root covers the scalp.
+  auto xAt = [&](double t) { return w / 2 + sway(lock, t, frame); };
   for (int i = 0; i <= n; ++i) {
     const double t = double(i) / n;
-    const double x = w / 2 + sway(lock, t, frame) - halfWidth(lock, t);
+    const double x = xAt(t) - halfWidth(lock, t);
     if (i == 0)
       cairo_move_to(cr, x, yAt(t));
     else
       cairo_line_to(cr, x, yAt(t));
   }
+  cairo_arc(cr, xAt(1), tipY, halfWidth(lock, 1), kPi, 2 * kPi);
   for (int i = n; i >= 0; --i) {
     const double t = double(i) / n;
-    cairo_line_to(cr, w / 2 + sway(lock, t, frame) + halfWidth(lock, t), yAt(t));
+    cairo_line_to(cr, xAt(t) + halfWidth(lock, t), yAt(t));
   }
-  cairo_arc(cr, w / 2 + sway(lock, 0, frame), root, halfWidth(lock, 0), 0, kPi);
+  cairo_arc(cr, xAt(0), root, halfWidth(lock, 0), 0, kPi);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-  addStop(p, 0, darken(kStrandFill, 0.12));
-  addStop(p, 0.45, kStrandFill);
-  addStop(p, 1, darken(kStrandFill, 0.18));
+}
+
+// Fills the current path with the root-to-tip gradient and gives it the soft outline.
+void fillLock(Canvas& c, double root, double tipY) {
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, root, 0, tipY);
+  addStop(p, 0, kStrandRoot);
+  addStop(p, 0.55, mix(kStrandRoot, kStrandTip, 0.8));
+  addStop(p, 1, kStrandTip);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  c.stroke(kStrandLine, 1.6);
-  // A shine along the lock.
-  for (int i = 2; i <= n * 3 / 4; ++i) {
-    const double t = double(i) / n;
-    const double x = w / 2 + sway(lock, t, frame) - halfWidth(lock, t) * 0.35;
-    if (i == 2)
-      cairo_move_to(cr, x, yAt(t));
+  c.stroke(kStrandLine, 1.3);
+}
+
+// One soft highlight: a faint wide glow with a brighter core, a little left of the middle
+// of the lock between heights t0 and t1.
+void lockShine(Canvas& c, Lock lock, int frame, double root, double tipY, double t0, double t1) {
+  cairo_t* cr = c.cr();
+  const int n = 24;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i <= n; ++i) {
+      const double t = t0 + (t1 - t0) * i / n;
+      const double x = c.width() / 2 + sway(lock, t, frame) - halfWidth(lock, t) * 0.38;
+      const double y = root - t * (root - tipY);
+      if (i == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (pass == 0)
+      c.stroke(withAlpha(kWhite, 0.3), 6);
     else
-      cairo_line_to(cr, x, yAt(t));
+      c.stroke(withAlpha(kWhite, 0.6), 2.4);
   }
-  c.stroke(withAlpha(kWhite, 0.9), 2.2);
+}
+
+// A ringlet: a thin lock wound into coils from the root to the tip, each coil a slanted
+// loop a little smaller than the one below, lit on its upper edge and shaded under it.
+void paintRinglet(Canvas& c, int frame) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  const double root = h * 0.95;
+  const int coils = 12;
+  const double top = 15;
+  for (int i = coils - 1; i >= 0; --i) {
+    const double t = double(i) / (coils - 1);
+    const double y = root - 4 - t * (root - 4 - top);
+    const double x = w / 2 + sway(Lock::Curl, t, frame);
+    const double r = 13.5 * (1 - 0.3 * t);
+    const double ry = r * 0.95;
+    const Color base = mix(kStrandRoot, kStrandTip, 0.3 + 0.7 * t);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, rad(i % 2 ? 14 : -14));
+    ellipse(cr, 0, 0, r, ry);
+    cairo_restore(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y - ry, 0, y + ry);
+    addStop(p, 0, lighten(base, 0.3));
+    addStop(p, 0.5, base);
+    addStop(p, 1, darken(base, 0.1));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    c.stroke(kStrandLine, 1.3);
+    // The coil's inner turn, a faint curve, and one soft shine on its upper left.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y + ry * 0.1, r * 0.62, rad(20), rad(160));
+    c.stroke(withAlpha(kStrandLine, 0.45), 1.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r * 0.6, rad(205), rad(265));
+    c.stroke(withAlpha(kWhite, 0.75), 2.4);
+  }
+}
+
+void paintLock(Canvas& c, Lock lock, int frame) {
+  if (lock == Lock::Curl) return paintRinglet(c, frame);
+  const double root = c.height() * 0.95;
+  const double tipY = 4 + halfWidth(lock, 1);
+  lockPath(c.cr(), lock, frame, c.width(), root, tipY);
+  fillLock(c, root, tipY);
+  lockShine(c, lock, frame, root, tipY, 0.18, 0.58);
 }
 
 // --- Small things -------------------------------------------------------------------------------
