@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng lame
-  xvfb xauth
+  xvfb xauth xdotool
   desktop-file-utils
   openjdk-17-jdk-headless
 )

@@ -10,6 +10,7 @@
 
 #include "engine/base/png.h"
 #include "engine/services/store_format.h"
+#include "hair/hair_tool_table.h"
 #include "tests/desktop/app_runner.h"
 
 namespace {
@@ -20,6 +21,14 @@ using desktop_test::readAll;
 class DemoTest : public desktop_test::AppRun {
  protected:
   std::string pictures() const { return "XDG_PICTURES_DIR='" + path("pictures").string() + "'"; }
+  // The trace from the start of `scene` to the start of the scene after it.
+  static std::string section(const std::string& trace, const std::string& scene,
+                             const std::string& next) {
+    const size_t from = trace.find(" scene " + scene + "\n");
+    const size_t to = trace.find(" scene " + next + "\n", from);
+    if (from == std::string::npos || to == std::string::npos) return "";
+    return trace.substr(from, to - from);
+  }
   static void expectDecodes(const fs::path& file) {
     std::string why;
     EXPECT_TRUE(zr::loadPngFile(file.string(), &why)) << file << ": " << why;
@@ -42,6 +51,17 @@ TEST_F(DemoTest, PlaysEveryActivityToASavedPhotoWithTheSeedsChoices) {
       at = trace.find(std::string(" scene ") + scene + "\n", at);
       ASSERT_NE(at, std::string::npos) << scene << " never started, in order";
     }
+    // The salon has no ending of its own: every tool of its six stages was worked over
+    // the hair (a tool plays its sound at its first move on the hair).
+    const std::string salon = section(trace, "HairSalon", "Phase2_MakeUpView");
+    for (const auto& use : hair::kToolUses)
+      EXPECT_NE(salon.find(std::string(" sound ") + use.sound + "\n"), std::string::npos)
+          << "the salon's " << use.panelPicture << " never worked the hair";
+    // The make-up completed: every kind of item used, the girl says she is ready.
+    EXPECT_NE(section(trace, "Phase2_MakeUpView", "Dressup_View")
+                  .find(" sound HEY I AM TOTALY READY I LOVE THE LOOK .mp3\n"),
+              std::string::npos)
+        << "the make-up never completed";
     // Each activity finished, the way its own last line says, before the photo.
     for (const char* line : {"sound MY FACE IS GLOWING NOW .mp3", "write imageMackUpLipstic.png",
                              "sound I LOVE THE LOOK AND DRESS UP THANK YOU .mp3",
