@@ -158,6 +158,8 @@ bool App::openWindow() {
               applicationDidEnterBackground();
           },
           [](int w, int h) { zr::Director::getInstance()->setFrameSize(w, h); },
+          // The game has no use for other keys; during the demo they too hand it over.
+          [this] { handBack(); },
       },
       &why);
   if (window_) return true;

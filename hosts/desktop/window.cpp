@@ -127,9 +127,11 @@ void Window::poll() {
         }
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat &&
-            (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE))
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE)
           input_.back();
+        else if (input_.otherKey)
+          input_.otherKey();
         break;
       case SDL_WINDOWEVENT: {
         bool wasActive = active_;

@@ -16,6 +16,7 @@ struct WindowInput {
   std::function<void()> quit;                              // window closed
   std::function<void(bool active)> activity;               // minimised or focus lost: false
   std::function<void(int w, int h)> resized;
+  std::function<void()> otherKey;  // any other key pressed
 };
 
 class Window {

@@ -1,6 +1,6 @@
 // zarimo --demo in a real window, on a virtual X display of its own (Xvfb): the demo
 // drives the window's game at real speed, and a real mouse press (an X event, as a
-// finger on the screen) hands the game to the player. A whole game takes minutes at
+// finger on the screen) or a key hands the game to the player. A whole game takes minutes at
 // real speed, so the window runs to the first activity; the whole game is played
 // headless (demo_test.cpp). Without Xvfb these tests are skipped.
 #include <gtest/gtest.h>
@@ -50,8 +50,7 @@ class DemoWindowTest : public desktop_test::AppRun {
 };
 
 TEST_F(DemoWindowTest, DrivesTheWindowFromTheTitleIntoTheFirstActivity) {
-  const int code = onDisplay("window", "--seed 1 --trace window.trace --quit-after 9.6",
-                             "$GAME");
+  const int code = onDisplay("window", "--seed 1 --trace window.trace --quit-after 9.6", "$GAME");
   if (code == kNoXvfb) GTEST_SKIP() << "Xvfb did not start: " << output("window");
   ASSERT_EQ(code, 0) << output("window");
   const std::string trace = readAll(path("window.trace"));
@@ -65,15 +64,26 @@ TEST_F(DemoWindowTest, DrivesTheWindowFromTheTitleIntoTheFirstActivity) {
   EXPECT_EQ(trace.find("handed to the player"), std::string::npos) << trace;
 }
 
-TEST_F(DemoWindowTest, ARealMousePressHandsTheGameToThePlayer) {
+// A real input event sent to the window by xdotool (through the X server, as a device
+// would), and how many touches it makes.
+struct Hand {
+  const char* name;
+  const char* xdotool;
+  int presses;
+};
+
+class DemoHandBackTest : public DemoWindowTest, public ::testing::WithParamInterface<Hand> {};
+
+TEST_P(DemoHandBackTest, ARealPressHandsTheGameToThePlayer) {
   if (!onPath("xdotool")) GTEST_SKIP() << "no xdotool here (scripts/setup.sh installs it)";
-  // The press lands on the title's empty top left corner as soon as the window shows,
-  // long before the demo's first tap (play, at 2.5 s).
-  const int code = onDisplay(
-      "press", "--seed 1 --trace press.trace --record press.replay --quit-after 4",
-      "$GAME & game=$!; "
-      "w=$(xdotool search --sync --onlyvisible --name ^Zarimo$ | head -n 1); "
-      "xdotool mousemove --window \"$w\" 30 30 click 1; wait $game");
+  // The pointer goes to the title's empty top left corner as soon as the window shows,
+  // and the press follows, long before the demo's first tap (play, at 2.5 s).
+  const int code =
+      onDisplay("press", "--seed 1 --trace press.trace --record press.replay --quit-after 4",
+                std::string("$GAME & game=$!; "
+                            "w=$(xdotool search --sync --onlyvisible --name ^Zarimo$ | head -n 1); "
+                            "xdotool mousemove --window \"$w\" 30 30 ") +
+                    GetParam().xdotool + "; wait $game");
   if (code == kNoXvfb) GTEST_SKIP() << "Xvfb did not start: " << output("press");
   ASSERT_EQ(code, 0) << output("press");
   const std::string trace = readAll(path("press.trace"));
@@ -82,7 +92,7 @@ TEST_F(DemoWindowTest, ARealMousePressHandsTheGameToThePlayer) {
   ASSERT_LT(handed, 150) << "the press came after the demo's first tap\n" << trace;
   // The demo's play tap would have opened the chooser by 3.5 s.
   EXPECT_EQ(trace.find(" scene LevelScreen\n"), std::string::npos) << trace;
-  // Everything played from the hand-back on is the player's press, then the quit.
+  // Everything played from the hand-back on is the player's, then the quit.
   std::istringstream replayLines(readAll(path("press.replay")));
   std::string line;
   std::string pressAt;
@@ -99,7 +109,14 @@ TEST_F(DemoWindowTest, ARealMousePressHandsTheGameToThePlayer) {
     if (pressAt.empty()) pressAt = x + " " + y;
     EXPECT_EQ(x + " " + y, pressAt) << "a touch that is not the player's";
   }
-  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(presses, GetParam().presses);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, DemoHandBackTest,
+                         ::testing::Values(Hand{"MouseButton", "click 1", 1},
+                                           Hand{"Key", "key space", 0}),
+                         [](const ::testing::TestParamInfo<Hand>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
