@@ -38,9 +38,11 @@ struct RendererOptions {
   SimdLevel simd = detectSimdLevel();
   // A frame's run of Normal items is drawn front to back only when its smaller items
   // (under a quarter of the target each) lie at least this deep on average over the
-  // 32 x 32 tiles they touch (hair: about 10; sprites strewn over a screen: about 5,
-  // where drawing large pictures under the rest costs more than it saves). 0: always.
-  double frontToBackDepth = 8;
+  // 32 x 32 tiles they touch; 0: always. Always is the default: the game's real frames
+  // (the salon's hair about 10 deep, the make-up's painting about 1 but with a large
+  // face hiding the room) are faster front to back; only sprites strewn thinly over a
+  // large picture (about 5 deep) lose a little.
+  double frontToBackDepth = 0;
 };
 
 // What a canvas did with the items it was given.

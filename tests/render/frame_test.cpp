@@ -100,8 +100,8 @@ TEST(FrontToBack, MatchesDrawingItemByItemAndIsTheSameAtEveryLevel) {
   for (size_t k = 1; k < frames.size(); ++k) EXPECT_EQ(frames[k].pixels, frames[0].pixels);
 }
 
-// By default only a deep stack is drawn front to back: the same strands strewn over
-// the frame are drawn back to front, heaped on one spot front to back.
+// With a depth limit only a deep stack is drawn front to back: the same strands strewn
+// over the frame are drawn back to front, heaped on one spot front to back.
 TEST(FrontToBack, OnlyADeepStackIsDrawnFrontToBack) {
   const Scene scene;
   for (const bool heaped : {false, true}) {
@@ -120,7 +120,9 @@ TEST(FrontToBack, OnlyADeepStackIsDrawnFrontToBack) {
       items.insert(items.begin() + 1, heap.begin(), heap.end());
     }
     Image frame(kW, kH);
-    PixmanCanvas c(frame);
+    RendererOptions options;
+    options.frontToBackDepth = 8;
+    PixmanCanvas c(frame, options);
     drawFrame(c, items);
     EXPECT_EQ(c.stats().frontToBack > 0, heaped);
   }
