@@ -1,5 +1,7 @@
 #include "shell/analytics_request.h"
 
+#include "shell/analytics_settings.h"
+
 namespace analytics {
 
 std::string screenResolution(zr::Size windowSize) {
@@ -20,7 +22,8 @@ std::string screenViewQuery(const std::string& trackingId, zr::Size windowSize,
 
 std::string screenViewUrl(const std::string& host, const std::string& trackingId,
                           zr::Size windowSize, const char* screenName) {
-  return "http://" + host + "/collect?" + screenViewQuery(trackingId, windowSize, screenName);
+  const char* scheme = isLoopbackAnalyticsHost(host) ? "http://" : "https://";
+  return scheme + host + "/collect?" + screenViewQuery(trackingId, windowSize, screenName);
 }
 
 }  // namespace analytics

@@ -20,7 +20,8 @@ std::string screenResolution(zr::Size windowSize);
 std::string screenViewQuery(const std::string& trackingId, zr::Size windowSize,
                             const char* screenName);
 
-// "http://<host>/collect?<query>".
+// "https://<host>/collect?<query>"; plain "http://" only for a loopback host (a test's
+// own server), so a report never crosses a network in the clear.
 std::string screenViewUrl(const std::string& host, const std::string& trackingId,
                           zr::Size windowSize, const char* screenName);
 

@@ -49,3 +49,23 @@ bool isValidAnalyticsHost(const std::string& host) {
     if (!std::isalnum(c) && c != '.' && c != '-' && c != ':') return false;
   return true;
 }
+
+bool isLoopbackAnalyticsHost(const std::string& host) {
+  const size_t colon = host.find(':');
+  const std::string name = host.substr(0, colon);
+  if (colon != std::string::npos && !allDigits(host, colon + 1, host.size())) return false;
+  if (name == "localhost") return true;
+  // Four decimal parts of at most three digits, each at most 255, the first 127.
+  int parts = 0;
+  size_t from = 0;
+  while (from <= name.size()) {
+    size_t dot = name.find('.', from);
+    if (dot == std::string::npos) dot = name.size();
+    if (dot - from > 3 || !allDigits(name, from, dot)) return false;
+    const int value = std::stoi(name.substr(from, dot - from));
+    if (value > 255 || (parts == 0 && value != 127)) return false;
+    ++parts;
+    from = dot + 1;
+  }
+  return parts == 4;
+}

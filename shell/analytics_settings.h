@@ -19,3 +19,6 @@ void setAnalyticsSettings(const AnalyticsSettings& settings);
 bool isValidTrackingId(const std::string& id);
 // A host name or address with an optional port: letters, digits, '.', '-', ':'.
 bool isValidAnalyticsHost(const std::string& host);
+// "localhost" or an address 127.x.y.z, with an optional port: a report to it never
+// leaves the machine, so it may go over plain http (the tests' own server).
+bool isLoopbackAnalyticsHost(const std::string& host);

@@ -131,7 +131,7 @@ TEST_F(LevelScreenTest, AScreenEnteredTwiceReportsTwice) {
   int reports = 0;
   for (const auto& request : engine().http().requests()) {
     EXPECT_EQ(request.tag, "POST test1");
-    EXPECT_EQ(request.url.rfind("http://stats.example.org/collect?v=1&", 0), 0u);
+    EXPECT_EQ(request.url.rfind("https://stats.example.org/collect?v=1&", 0), 0u);
     if (request.url.find("&cd=Zarimo_Levelscreen&") != std::string::npos) ++reports;
   }
   EXPECT_EQ(reports, 2);

@@ -19,6 +19,36 @@ TEST(AnalyticsRequest, ResolutionTruncatesAndUrlUsesCollect) {
   EXPECT_EQ(url.rfind("http://127.0.0.1:8080/collect?v=1&", 0), 0u) << url;
 }
 
+// Reports cross the network only over https; plain http is kept for a server on this
+// machine, and a name that merely starts like a loopback address is not one.
+TEST(AnalyticsRequest, SchemeIsHttpsUnlessTheHostIsLoopback) {
+  struct Case {
+    const char* host;
+    const char* scheme;
+  } cases[] = {{"127.0.0.1:8080", "http://"},
+               {"127.0.0.1", "http://"},
+               {"127.1.2.3:5000", "http://"},
+               {"localhost", "http://"},
+               {"localhost:8080", "http://"},
+               {"stats.example.org", "https://"},
+               {"stats.example.org:8080", "https://"},
+               {"127.0.0.1.example.org", "https://"},
+               {"localhost.example.org", "https://"},
+               {"128.0.0.1", "https://"},
+               {"127.0.0.256", "https://"},
+               {"127.0.0", "https://"},
+               {"127.0.0.1.1", "https://"},
+               {"127.0.0.1:80x", "https://"},
+               {"0127.0.0.1", "https://"},
+               {"10.0.0.1", "https://"}};
+  for (const auto& c : cases) {
+    const auto url = analytics::screenViewUrl(c.host, "UA-1-1", {768, 1024}, "X");
+    EXPECT_EQ(url, std::string(c.scheme) + c.host + "/collect?" +
+                       analytics::screenViewQuery("UA-1-1", {768, 1024}, "X"))
+        << c.host;
+  }
+}
+
 TEST(AnalyticsSettings, TrackingIdMustLookLikeAnAccountId) {
   struct Case {
     const char* id;
