@@ -292,8 +292,11 @@ int App::run() {
   // only warnings and errors are shown there unless --verbose.
   zr::setStderrLevel(options_.verbose ? zr::LogLevel::Note : zr::LogLevel::Warning);
   if (!setUp()) return 2;
-  const uint64_t quitFrame =
-      options_.quitAfter ? Options::frameOf(*options_.quitAfter) : UINT64_MAX;
+  // Headless with no script and no quit time, the screenshot is the last thing asked for.
+  const uint64_t quitFrame = options_.quitAfter ? Options::frameOf(*options_.quitAfter)
+                             : options_.headless && !player_ && options_.screenshotAfter
+                                 ? Options::frameOf(*options_.screenshotAfter) + 1
+                                 : UINT64_MAX;
   uint64_t start = SDL_GetPerformanceCounter();
   const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) * kFrame;
   uint64_t paced = 0;  // frames the wall clock has been paced for

@@ -43,7 +43,12 @@ std::string copyToNewFile(const std::string& source, const std::string& folder,
   std::vector<uint8_t> bytes;
   if (!zr::readFile(source, bytes, error)) return {};
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  // The folder's own error is the reason (a read-only file system, no permission), not
+  // the "No such file or directory" that creating a file in it would give next.
+  if (!fs::create_directories(folder, ec) && ec) {
+    *error = "cannot create the folder " + folder + ": " + ec.message();
+    return {};
+  }
   for (int n = 1; n < 100000; ++n) {
     std::string path = folder + "/" + stem + " " + std::to_string(n) + ".png";
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);

@@ -57,8 +57,10 @@ key; closing the window quits.
 
 Options:
   --headless            no window and silent sound; runs without a display; frames
-                        are drawn only for screenshots (default: a window on the
-                        display, with sound)
+                        are drawn only for screenshots; needs --replay, --demo,
+                        --quit-after or --screenshot-after (alone, the run ends
+                        with the screenshot) (default: a window on the display,
+                        with sound)
   --verbose             every log line on standard error (default: only warnings
                         and errors)
   --demo                the game plays itself, from the title through all five
@@ -106,8 +108,9 @@ Environment:
   XDG_DATA_HOME, HOME   locate the data folder
   XDG_PICTURES_DIR      locates the pictures folder
   ZARIMO_ANALYTICS_HOST, ZARIMO_ANALYTICS_TID
-                        screen-view reports go there (an http host and a UA- id);
-                        unset, nothing leaves the machine
+                        screen-view reports go there over https (plain http only
+                        to localhost or 127.x.y.z) with a UA- id; unset, nothing
+                        leaves the machine
   ZARIMO_SIMD           the renderer's path: scalar, sse2, avx2 or pixman
   SDL_VIDEODRIVER, SDL_AUDIODRIVER
                         SDL's drivers; without a display zarimo refuses to open an
@@ -190,6 +193,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
   if (o.screenshotAfter && o.quitAfter &&
       Options::frameOf(*o.screenshotAfter) >= Options::frameOf(*o.quitAfter)) {
     *error = "--screenshot-after must be earlier than --quit-after: the run stops first";
+    return std::nullopt;
+  }
+  // Headless, nothing would ever close the game: something must end the run (a replay or
+  // the demo ends at its last line, a lone screenshot once it is taken).
+  if (o.headless && !o.help && !o.demo && o.replayFile.empty() && !o.quitAfter &&
+      !o.screenshotAfter) {
+    *error =
+        "--headless needs something that ends the run: --replay, --demo, --quit-after or "
+        "--screenshot-after";
     return std::nullopt;
   }
   if (o.screenshotAfter && o.screenshotFile.empty()) o.screenshotFile = kDefaultScreenshot;

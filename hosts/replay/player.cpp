@@ -1,5 +1,8 @@
 #include "hosts/replay/player.h"
 
+#include <sys/stat.h>
+
+#include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/core/director.h"
 
@@ -43,6 +46,13 @@ void queueInput(const InputEvent& e) {
 }
 
 bool saveShot(const std::string& path) {
+  // The file is replaced by a rename: only ever a regular file, never a device, FIFO,
+  // folder or link that came to stand there since the run's checks.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    zr::logError("screenshot: %s is not a regular file; not written", path.c_str());
+    return false;
+  }
   auto* director = zr::Director::getInstance();
   // A host that shows no frames draws one only for its screenshots.
   if (!director->isFrameDrawing()) director->drawFrame();

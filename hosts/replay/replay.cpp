@@ -60,12 +60,24 @@ std::string printable(const std::string& line) {
   return out;
 }
 
+bool endsWithPng(const std::string& s) {
+  return s.size() >= 4 && s.compare(s.size() - 4, 4, ".png") == 0;
+}
+
 // A shot name is a plain file name in the current directory: no folders, no dot files.
-bool isPlainPngName(const std::string& s) {
-  if (s.size() < 5 || s.compare(s.size() - 4, 4, ".png") != 0 || s[0] == '.') return false;
-  for (char c : s)
-    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) return false;
-  return true;
+// Returns why `name` is not one (the rest of the line after it in `rest`), or empty.
+std::string shotNameProblem(const std::string& name, const std::string& rest) {
+  // The words of a line are split at spaces: "my shot.png" reads as "my", "shot.png".
+  if (rest.find_first_not_of(" \t") != std::string::npos && endsWithPng(rest))
+    return "a shot's file name cannot hold a space";
+  if (name.size() < 5 || !endsWithPng(name)) return "expected a file name ending in .png";
+  if (name[0] == '.') return "a shot's file name cannot start with a dot";
+  for (char c : name) {
+    if (c == '/' || c == '\\') return "a shot's file name cannot name a folder";
+    if (static_cast<unsigned char>(c) < 32)
+      return "a shot's file name cannot hold control characters";
+  }
+  return "";
 }
 
 }  // namespace
@@ -107,8 +119,13 @@ std::optional<std::vector<InputEvent>> parseReplay(const std::string& text, std:
           !std::isfinite(e.y))
         return fail("expected ID X Y");
     } else if (e.kind == InputEvent::Kind::Shot) {
-      if (!(words >> e.shotName) || !isPlainPngName(e.shotName))
-        return fail("expected a file name ending in .png");
+      if (!(words >> e.shotName)) return fail("expected a file name ending in .png");
+      std::string rest;
+      std::getline(words, rest);
+      while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
+      if (std::string why = shotNameProblem(e.shotName, rest); !why.empty()) return fail(why);
+      words.clear();
+      words.str(rest);
     }
     std::string extra;
     if (words >> extra) return fail("unexpected text at the end");

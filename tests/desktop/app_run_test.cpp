@@ -101,6 +101,19 @@ TEST_F(AppRunTest, ScreenshotTakenWithItsDefaultName) {
   EXPECT_TRUE(std::filesystem::exists(path("zarimo.png")));
 }
 
+// Headless with only a screenshot asked for, the run ends once it is taken (the runner
+// kills a run that goes on for a minute: -1).
+TEST_F(AppRunTest, HeadlessScreenshotAloneEndsTheRun) {
+  EXPECT_EQ(run("lone", "--headless --screenshot-after 0.5 --trace lone.trace"), 0)
+      << output("lone");
+  EXPECT_TRUE(std::filesystem::exists(path("zarimo.png")));
+  const std::string trace = readAll(path("lone.trace"));
+  ASSERT_FALSE(trace.empty());
+  // The last line is of the screenshot's frame (30) or the one after it.
+  const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
+  EXPECT_LE(std::stoi(last), 31) << last;
+}
+
 TEST_F(AppRunTest, AFifoInPlaceOfTheStoreIsReportedNotWaitedOn) {
   std::filesystem::create_directories(path("data"));
   ASSERT_EQ(::mkfifo(path("data/settings.store").c_str(), 0644), 0);
@@ -156,6 +169,37 @@ TEST_F(AppRunTest, StandardErrorShowsWarningsUnlessVerbose) {
         << note;
   }
   EXPECT_EQ(readAll(path("quiet.trace")), readAll(path("verbose.trace")));
+}
+
+}  // namespace
+
+namespace {
+
+// Screen-view reports a parent configures go over https; plain http only to a loopback
+// host. The client id is the fixed one, whatever the machine or the child.
+TEST_F(AppRunTest, ScreenViewReportsGoOverHttpsUnlessToLoopback) {
+  writeFile("wait.txt", "30 quit\n");
+  struct Host {
+    const char* name;
+    const char* host;
+    const char* url;
+  };
+  const Host cases[] = {
+      {"remote", "stats.invalid", "http GET https://stats.invalid/collect?v=1&"},
+      {"loopback", "127.0.0.1:9", "http GET http://127.0.0.1:9/collect?v=1&"},
+  };
+  for (const auto& c : cases) {
+    const std::string env = std::string("ZARIMO_ANALYTICS_HOST=") + c.host +
+                            " ZARIMO_ANALYTICS_TID=UA-12-3 HOSTNAME=kiosk-7 USER=mia";
+    const std::string trace = std::string(c.name) + ".trace";
+    ASSERT_EQ(run(c.name, "--headless --replay wait.txt --trace " + trace, env), 0)
+        << output(c.name);
+    const std::string text = readAll(path(trace));
+    EXPECT_NE(text.find(c.url), std::string::npos) << c.name << "\n" << text;
+    EXPECT_NE(text.find("&cid=ZarimoUA-12-3&"), std::string::npos) << text;
+    for (const char* leak : {"kiosk-7", "mia", "http GET http://stats"})
+      EXPECT_EQ(text.find(leak), std::string::npos) << leak << "\n" << text;
+  }
 }
 
 }  // namespace

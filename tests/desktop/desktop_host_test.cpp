@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -58,6 +59,36 @@ TEST_F(DesktopHostTest, MissingSourceReportsWhyAndWritesNothing) {
       "");
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(fs::exists(root_ / "g" / "x 1.png"));
+}
+
+// A pictures folder that cannot be made is reported with the folder's own error, not
+// with the missing folder's "No such file or directory" when the file is then created.
+TEST_F(DesktopHostTest, AFolderThatCannotBeMadeGivesItsOwnReason) {
+  writePhoto("photo");
+  std::ofstream(root_ / "plain") << "a file, not a folder";
+  fs::create_directories(root_ / "locked");
+  fs::permissions(root_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case {
+    std::string folder;
+    std::string reason;  // empty: any, but not "No such file or directory"
+  };
+  std::vector<Case> cases = {{(root_ / "plain" / "Zarimo").string(), "Not a directory"}};
+  // Root may write in a read-only folder; sysfs refuses every user a new folder.
+  if (::geteuid() == 0)
+    cases.push_back({"/sys/zarimo-test-" + std::to_string(::getpid()) + "/Zarimo", ""});
+  else
+    cases.push_back({(root_ / "locked" / "Zarimo").string(), "Permission denied"});
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(copyToNewFile((root_ / "data" / "Image_Save.png").string(), c.folder, "x", &error),
+              "");
+    EXPECT_EQ(error.rfind("cannot create the folder " + c.folder + ": ", 0), 0u) << error;
+    EXPECT_EQ(error.find("No such file or directory"), std::string::npos) << error;
+    if (!c.reason.empty()) {
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+  }
+  fs::permissions(root_ / "locked", fs::perms::owner_all);
 }
 
 TEST_F(DesktopHostTest, TitleBackKeyQuits) {
