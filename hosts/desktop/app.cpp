@@ -61,7 +61,7 @@ bool App::loadReplay() {
   if (options_.demo) {
     // Headless, the run ends with the demo; in the window the game goes on after it.
     player_ = std::make_unique<replay::Player>(
-        demo::wholeGame(options_.seed.value_or(1), options_.headless));
+        demo::wholeGame(options_.seed.value_or(1), options_.headless), shotDir());
     zr::log("demo: the game plays itself (seed %u)", options_.seed.value_or(1));
     return true;
   }
@@ -79,7 +79,7 @@ bool App::loadReplay() {
     std::fprintf(stderr, "zarimo: %s: %s\n", options_.replayFile.c_str(), error.c_str());
     return false;
   }
-  player_ = std::make_unique<replay::Player>(std::move(*events));
+  player_ = std::make_unique<replay::Player>(std::move(*events), shotDir());
   const auto& script = player_->script();
   // Headless, the run ends after the script's last line: a screenshot later than that
   // would never be taken.
@@ -93,6 +93,11 @@ bool App::loadReplay() {
     }
   }
   return true;
+}
+
+std::string App::shotDir() const {
+  return options_.shotDir.empty() ? replay::shotFolder(options_.traceFile, options_.replayFile)
+                                  : options_.shotDir;
 }
 
 void App::handBack() {
@@ -120,7 +125,8 @@ bool App::checkRunFiles() {
   if (player_)
     for (const auto& e : player_->script())
       if (e.kind == InputEvent::Kind::Shot)
-        files.push_back({"shot " + e.shotName + " of the replay", e.shotName, true, true});
+        files.push_back(
+            {"shot " + e.shotName + " of the replay", player_->shotPath(e.shotName), true, true});
   std::string error = sameFileError(files);
   for (size_t i = 0; error.empty() && i < files.size(); ++i)
     if (files[i].output) error = outputError(files[i]);

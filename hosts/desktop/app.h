@@ -31,6 +31,8 @@ class App {
 
   bool setUp();
   bool loadReplay();
+  // The folder a replay's shots are written into.
+  std::string shotDir() const;
   // A real touch or key during the demo ends it: the player has the game.
   void handBack();
   bool checkRunFiles();

@@ -88,6 +88,8 @@ Options:
                         0 to 2160000 (ten hours); X and Y are design points of the
                         768 x 1024 screen, origin bottom left (default: none)
   --trace FILE          writes what the game does, one event a line (default: none)
+  --shots DIR           the folder for the replay's "shot" lines (default: the
+                        trace's folder, else the replay script's folder)
   --help, -h            shows this text
 Times are seconds: digits with an optional decimal point, at most ten hours. The
 screenshot must come before --quit-after; the record, trace, screenshot and replay
@@ -155,7 +157,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
       }
       o.seed = static_cast<uint32_t>(seed);
     } else if (arg == "--data" || arg == "--assets" || arg == "--record" || arg == "--replay" ||
-               arg == "--trace" || arg == "--screenshot") {
+               arg == "--trace" || arg == "--screenshot" || arg == "--shots") {
       if (!value(&v)) return std::nullopt;
       if (!*v) {
         *error = arg + " needs a name, not an empty one";
@@ -166,6 +168,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
                             : arg == "--record" ? &o.recordFile
                             : arg == "--replay" ? &o.replayFile
                             : arg == "--trace"  ? &o.traceFile
+                            : arg == "--shots"  ? &o.shotDir
                                                 : &o.screenshotFile;
       *target = v;
       if (arg == "--screenshot") screenshotNamed = true;

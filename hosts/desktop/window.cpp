@@ -45,6 +45,10 @@ bool drawsGlInSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(WindowInput input, std::string* why) {
+  // A press on a window that is not focused yet is a touch too: by default SDL drops a
+  // click that comes within a few milliseconds of the window gaining focus, and a child's
+  // first tap would be lost.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *why = std::string("no display (") + SDL_GetError() + ")";
     return nullptr;

@@ -32,6 +32,7 @@ struct Session {
   explicit Session(JavaVM* vm) : methods(vm) {}
 
   uint64_t frame = 0;
+  std::string traceFile;  // a replay's shots go beside it
   StaticMethods methods;
   zr::SilentAudio audio;
   JavaHost host;
@@ -71,6 +72,7 @@ bool startSession(const SessionOptions& options) {
     return false;
   }
   auto s = std::make_unique<Session>(javaVm.load());
+  s->traceFile = options.traceFile;
   auto& p = zr::platform();
   p.writableDir = options.writableDir;
   p.assetDir = options.assetDir;
@@ -127,7 +129,7 @@ int playReplay(const std::string& path) {
     zr::logError("java host: %s", error.c_str());
     return 2;
   }
-  replay::Player player(std::move(*script));
+  replay::Player player(std::move(*script), replay::shotFolder(session->traceFile, path));
   while (!player.finished()) {
     const uint64_t frame = session->frame;
     if (player.beforeFrame(frame)) break;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/core/director.h"
@@ -60,6 +62,16 @@ bool saveShot(const std::string& path) {
   return director->saveFrame(path, false);
 }
 
+std::string shotFolder(const std::string& traceFile, const std::string& replayFile) {
+  const std::string& beside = traceFile.empty() ? replayFile : traceFile;
+  std::string folder = std::filesystem::path(beside).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+std::string Player::shotPath(const std::string& shotName) const {
+  return (std::filesystem::path(shotDir_.empty() ? "." : shotDir_) / shotName).string();
+}
+
 bool Player::beforeFrame(uint64_t frame, const std::function<void(const InputEvent&)>& played) {
   for (; next_ < script_.size() && script_[next_].frame <= frame; ++next_) {
     const InputEvent& e = script_[next_];
@@ -79,7 +91,7 @@ bool Player::afterFrame(uint64_t frame) {
   for (; next_ < script_.size() && script_[next_].frame <= frame &&
          script_[next_].kind == InputEvent::Kind::Shot;
        ++next_)
-    written &= saveShot(script_[next_].shotName);
+    written &= saveShot(shotPath(script_[next_].shotName));
   return written;
 }
 

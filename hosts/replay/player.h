@@ -31,22 +31,31 @@ void queueInput(const InputEvent& event);
 // failure is logged and returns false.
 bool saveShot(const std::string& path);
 
+// Where a replay's shots go when no folder is named: next to the trace when there is
+// one, else next to the replay script; never simply the current folder.
+std::string shotFolder(const std::string& traceFile, const std::string& replayFile);
+
 class Player {
  public:
-  explicit Player(std::vector<InputEvent> script) : script_(std::move(script)) {}
+  // Shots (plain file names) are written into `shotDir`.
+  Player(std::vector<InputEvent> script, std::string shotDir)
+      : script_(std::move(script)), shotDir_(std::move(shotDir)) {}
 
   // Before `frame` runs: queues the input of every event whose frame has come, handing
   // each (shots excepted) to `played`. Returns true when one of them is a quit; the
   // events after it stay unplayed. Shots wait for afterFrame.
   bool beforeFrame(uint64_t frame, const std::function<void(const InputEvent&)>& played = {});
-  // After `frame` is drawn: writes the shots due by then into the current directory.
+  // After `frame` is drawn: writes the shots due by then into the shot folder.
   // False when one of them could not be written.
   bool afterFrame(uint64_t frame);
   bool finished() const { return next_ >= script_.size(); }
   const std::vector<InputEvent>& script() const { return script_; }
+  // The file a shot of this script is written to.
+  std::string shotPath(const std::string& shotName) const;
 
  private:
   std::vector<InputEvent> script_;
+  std::string shotDir_;
   size_t next_ = 0;
 };
 

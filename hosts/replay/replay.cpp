@@ -64,7 +64,7 @@ bool endsWithPng(const std::string& s) {
   return s.size() >= 4 && s.compare(s.size() - 4, 4, ".png") == 0;
 }
 
-// A shot name is a plain file name in the current directory: no folders, no dot files.
+// A shot name is a plain file name (written into the shot folder): no folders, no dot files.
 // Returns why `name` is not one (the rest of the line after it in `rest`), or empty.
 std::string shotNameProblem(const std::string& name, const std::string& rest) {
   // The words of a line are split at spaces: "my shot.png" reads as "my", "shot.png".

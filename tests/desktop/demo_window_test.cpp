@@ -76,13 +76,15 @@ class DemoHandBackTest : public DemoWindowTest, public ::testing::WithParamInter
 
 TEST_P(DemoHandBackTest, ARealPressHandsTheGameToThePlayer) {
   if (!onPath("xdotool")) GTEST_SKIP() << "no xdotool here (scripts/setup.sh installs it)";
-  // The pointer goes to the title's empty top left corner as soon as the window shows,
-  // and the press follows, long before the demo's first tap (play, at 2.5 s).
+  // Each step waits for the window's state, not for a time: the window shows, it has the
+  // input focus, the pointer is over its empty top left corner; then the press, long
+  // before the demo's first tap (play, at 2.5 s).
   const int code =
       onDisplay("press", "--seed 1 --trace press.trace --record press.replay --quit-after 4",
                 std::string("$GAME & game=$!; "
                             "w=$(xdotool search --sync --onlyvisible --name ^Zarimo$ | head -n 1); "
-                            "xdotool mousemove --window \"$w\" 30 30 ") +
+                            "xdotool windowfocus --sync \"$w\"; "
+                            "xdotool mousemove --window \"$w\" --sync 30 30; xdotool ") +
                     GetParam().xdotool + "; wait $game");
   if (code == kNoXvfb) GTEST_SKIP() << "Xvfb did not start: " << output("press");
   ASSERT_EQ(code, 0) << output("press");

@@ -38,6 +38,29 @@ TEST_F(ReplayRun, RecordingReplaysToTheSameTrace) {
   EXPECT_NE(readAll(dir_ / "rec.txt").find("124 up 0 385.50 151.25"), std::string::npos);
 }
 
+// A replay's shots go next to its trace, or into --shots DIR; the folder the app runs in
+// gets none.
+TEST_F(ReplayRun, ShotsLandBesideTheTraceOrInTheNamedFolder) {
+  desktop_test::fs::create_directories(dir_ / "traces");
+  desktop_test::fs::create_directories(dir_ / "pictures");
+  writeScript("10 shot one.png\n20 quit\n");
+  ASSERT_EQ(run("beside", "--replay script.txt --trace traces/run.trace"), 0) << output("beside");
+  EXPECT_TRUE(desktop_test::fs::exists(dir_ / "traces" / "one.png"));
+  ASSERT_EQ(run("named", "--replay script.txt --trace traces/run.trace --shots pictures"), 0)
+      << output("named");
+  EXPECT_TRUE(desktop_test::fs::exists(dir_ / "pictures" / "one.png"));
+  desktop_test::fs::remove(dir_ / "traces" / "one.png");
+  desktop_test::fs::create_directories(dir_ / "scripts");
+  writeFile("scripts/script.txt", "10 shot two.png\n20 quit\n");
+  ASSERT_EQ(run("untraced", "--replay scripts/script.txt"), 0) << output("untraced");
+  EXPECT_TRUE(desktop_test::fs::exists(dir_ / "scripts" / "two.png"));
+  EXPECT_FALSE(desktop_test::fs::exists(dir_ / "one.png"));
+  EXPECT_FALSE(desktop_test::fs::exists(dir_ / "two.png"));
+  // A shot folder that is missing stops the run before it starts.
+  EXPECT_EQ(run("missing", "--replay script.txt --shots nowhere"), 2);
+  EXPECT_NE(output("missing").find("nowhere"), std::string::npos) << output("missing");
+}
+
 TEST_F(ReplayRun, MalformedLineStopsWithItsLineNumber) {
   writeScript("0 down 0 1 2\n# fine\n5 wobble\n");
   EXPECT_NE(run("bad", "--replay script.txt"), 0);

@@ -9,6 +9,7 @@
 #include "engine/core/layer.h"
 #include "engine/core/scene.h"
 #include "engine/testing/engine_test.h"
+#include "tests/support/temp_dir.h"
 
 namespace replay {
 namespace {
@@ -57,7 +58,7 @@ class PlayerTest : public zr::EngineTest {
     std::string error;
     auto script = parseReplay(text, &error);
     EXPECT_TRUE(script) << error;
-    Player player(std::move(*script));
+    Player player(std::move(*script), shots.path());
     uint64_t f = 0;
     const uint64_t base = engine().frameCount();
     for (; !player.finished(); ++f) {
@@ -75,6 +76,7 @@ class PlayerTest : public zr::EngineTest {
   }
   Recorder* recorder = nullptr;
   uint64_t frameBase = 0;
+  zr::test::TempDir shots{"zarimo-player-shots"};
 };
 
 TEST_F(PlayerTest, EventsArriveInTheFrameTheyNameAtTheirDesignPoints) {
@@ -87,12 +89,35 @@ TEST_F(PlayerTest, EventsArriveInTheFrameTheyNameAtTheirDesignPoints) {
 }
 
 TEST_F(PlayerTest, InputAfterAShotInTheSameFrameStillPlays) {
-  const fs::path shot = fs::current_path() / "player_test_shot.png";
-  fs::remove(shot);
   play("4 shot player_test_shot.png\n4 down 0 10 20\n4 up 0 10 20\n");
-  EXPECT_TRUE(fs::exists(shot));
-  fs::remove(shot);
+  EXPECT_TRUE(fs::exists(shots.file("player_test_shot.png")));
   EXPECT_EQ(recorder->seen.size(), 2u);
+}
+
+// Shots land in the player's folder, never in the current one (a replay run from the
+// repository's top left its pictures there).
+TEST_F(PlayerTest, ShotsGoIntoTheShotFolderNotTheCurrentOne) {
+  const fs::path stray = fs::current_path() / "player_test_elsewhere.png";
+  fs::remove(stray);
+  play("2 shot player_test_elsewhere.png\n3 back\n");
+  EXPECT_TRUE(fs::exists(shots.file("player_test_elsewhere.png")));
+  EXPECT_FALSE(fs::exists(stray));
+  fs::remove(stray);
+}
+
+TEST(ShotFolder, BesideTheTraceElseBesideTheReplay) {
+  struct Case {
+    const char* trace;
+    const char* replay;
+    const char* folder;
+  };
+  for (const Case& c :
+       {Case{.trace = "/a/b/run.trace", .replay = "/c/play.replay", .folder = "/a/b"},
+        Case{.trace = "", .replay = "/c/play.replay", .folder = "/c"},
+        Case{.trace = "run.trace", .replay = "/c/play.replay", .folder = "."},
+        Case{.trace = "", .replay = "play.replay", .folder = "."},
+        Case{.trace = "out/run.trace", .replay = "", .folder = "out"}})
+    EXPECT_EQ(shotFolder(c.trace, c.replay), c.folder) << c.trace << " | " << c.replay;
 }
 
 TEST_F(PlayerTest, QuitStopsTheRunAndLeavesLaterEventsUnplayed) {
