@@ -72,6 +72,8 @@ class Camera_View : public ActivityScene {
   bool cameraTap(zr::Vec2 p);
   bool closeTap(zr::Vec2 p);
   void takeSnapshot();
+  // A photo that could not be written: it spins away unkept and the camera re-arms.
+  void photoNotKept();
   // Draws the scene as the player sees it, without the controls, the panel and the flash.
   zr::RenderTexture* drawScene();
 

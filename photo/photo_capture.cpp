@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kClickSound = "Other button.mp3";
 constexpr const char* kShutterSound = "camera click.mp3";
+// A soft tap, not a fanfare: the photo was not kept.
+constexpr const char* kNotKeptSound = "Tap Button.mp3";
 
 void emptyPictureCache() {
   if (zr::TextureCache* cache = zr::Director::getInstance()->getTextureCache())
@@ -134,19 +136,33 @@ void Camera_View::photoCapture() {
 
   snapshot_->setPosition(designPoint(10000, 10000));
   frame_->setScale(0);
-  write(picture, true);
+  // The picture the gallery and the share button take is the opaque one. A photo that
+  // could not be written (a full disk, a read-only folder) is not shown as kept and not
+  // handed on (the gallery would get the previous photo again): the camera says so with
+  // a soft sound instead and is ready again, as after a close.
+  if (!write(picture, true) || !write(picture, false)) {
+    picture->removeFromParent();
+    zr::log("photo: \"%s\" could not be written; not kept, not added to the gallery",
+            kSharedPictureFile);
+    photoNotKept();
+    return;
+  }
   framed_ = spriteOf(picture);
   framed_->setScale(posX(), posY());
   framed_->setPosition(frameAt);
   addChild(framed_, 1000);
-
   picture->setPosition(designPoint(10000, 10000));
-  // The picture the gallery and the share button take: opaque. A picture that could not
-  // be written is not handed on (the gallery would get the previous photo again).
-  if (write(picture, false))
-    demoClass::saveToGallery(kSharedPictureFile);
-  else
-    zr::log("photo: \"%s\" could not be written; not added to the gallery", kSharedPictureFile);
+  demoClass::saveToGallery(kSharedPictureFile);
+}
+
+void Camera_View::photoNotKept() {
+  photoShown_ = false;
+  blocker_->setPosition(designPoint(10000, 10000));
+  popup_->setVisible(false);
+  close_->stopAllActions();
+  close_->runAction(spinTo(0, 0));
+  gameAudio().playEffect(kNotKeptSound, false);
+  scheduleOnce(&Camera_View::cameraEnable, 1.0f);
 }
 
 bool Camera_View::closeTap(zr::Vec2 p) {

@@ -37,6 +37,7 @@ TEST_P(PhotoSaveFaults, TheEarlierPhotoIsKeptAndNotHandedToTheGallery) {
   expectKept(engine().writableDir(), "Image_Save.png", before);
   expectDecodes(photo);
   EXPECT_EQ(galleryCalls(), 0);
+  EXPECT_EQ(view()->framedPhoto(), nullptr) << "an unwritten photo shown as kept";
 
   closePhoto();
   takePhoto();

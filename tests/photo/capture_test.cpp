@@ -154,7 +154,31 @@ TEST_F(CaptureTest, AFailedWriteIsNotHandedToTheGallery) {
   takePhoto();
   EXPECT_EQ(galleryCalls(), 0);
   EXPECT_TRUE(engine().logContains("not added to the gallery"));
+}
+
+// A photo that cannot be kept is not shown as kept: no framed picture stays, the close
+// button spins away, a soft sound plays instead of a fanfare, and the camera is ready
+// again; once the folder is back the next photo is kept as usual.
+TEST_F(CaptureTest, APhotoThatCannotBeWrittenIsNotShownAsKeptAndTheCameraRearms) {
+  const std::string dir = engine().writableDir();
+  std::filesystem::remove_all(dir);
+  const int softBefore = heard("Tap Button.mp3");
+  takePhoto();
+  EXPECT_EQ(view()->framedPhoto(), nullptr);
+  EXPECT_FALSE(view()->photoShown());
+  EXPECT_EQ(heard("Tap Button.mp3"), softBefore + 1);
+  EXPECT_EQ(view()->touchBlocker()->getPosition(), zr::Vec2(10000, 10000));
+  engine().advance(1.1);
+  EXPECT_EQ(view()->closeButton()->getScaleX(), 0.0f);
+  EXPECT_FALSE(isCameraOn);
+  EXPECT_FALSE(view()->captureRunning());
+
+  std::filesystem::create_directories(dir);
+  takePhoto();
+  EXPECT_EQ(heard("camera click.mp3"), 2);
   ASSERT_NE(view()->framedPhoto(), nullptr);
+  EXPECT_TRUE(view()->photoShown());
+  EXPECT_EQ(galleryCalls(), 1);
 }
 
 }  // namespace
