@@ -1,0 +1,638 @@
+// The make-up's rules as a player meets them, with every expected value written out here:
+// which picture a pick puts on the face and where, what it writes to the game state, what a
+// second tap takes off, which sparkle follows and where, the first-pick voices and how long
+// each holds compliments off, the compliment lines of each category, and the busy flag.
+// Everything goes through the screen: taps on the panel's pictures, the pictures the face
+// shows, the sounds heard, the game state, the particle systems running.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "engine/core/sprite.h"
+#include "engine/particles/particle_system.h"
+#include "makeup/phase2_makeup_view.h"
+#include "shell/game_state.h"
+#include "tests/shell/game_test.h"
+
+namespace {
+
+std::string numbered(const char* pattern, int n) {
+  char name[160];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
+}
+
+class MakeUpRules : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    whichLevel = 3;
+    engine().runScene(Phase2_MakeUpView::scene());
+    engine().advanceFrames(1);
+    // The start line holds compliments off until 2.5 s; the first lens voice would wait.
+    engine().advance(2.6);
+  }
+
+  // A sprite showing `picture` that is on screen, or null.
+  zr::Sprite* shown(const std::string& picture) {
+    for (zr::Sprite* s : engine().findByPicture(picture))
+      if (zr::Harness::isShown(s) && s->getScaleX() != 0) return s;
+    return nullptr;
+  }
+  zr::Sprite* any(const std::string& picture) {
+    return engine().findFirstByPicture(picture);
+  }
+  int heard(const std::string& file) {
+    auto played = engine().audio().effectsPlayed();
+    return static_cast<int>(std::count(played.begin(), played.end(), file));
+  }
+  int heardAny(const std::vector<std::string>& files) {
+    int n = 0;
+    for (const auto& f : files) n += heard(f);
+    return n;
+  }
+
+  // The panel shows one page at a time; the arrows move one page (the bounce and the
+  // touch pause last 0.8 s).
+  void nextPage() {
+    zr::Sprite* arrow = any("Phase2_Panel_Arrow_Right_Arrow.png");
+    if (!arrow) arrow = any("Phase2_Panel_Arrow_Right_Arrow_Selected.png");
+    ASSERT_NE(arrow, nullptr);
+    engine().tap(arrow);
+    engine().advance(0.85);
+  }
+  void toPage(int page) {
+    for (; page_ < page; ++page_) nextPage();
+  }
+  // Taps a panel item by its picture (its category must be in view).
+  void tapPanel(const std::string& picture, double wait = 0.6) {
+    zr::Sprite* item = any(picture);
+    ASSERT_NE(item, nullptr) << picture;
+    engine().tap(item);
+    engine().advance(wait);
+  }
+
+  // Where the particle systems that are emitting now stand, in their parents' space.
+  std::vector<zr::Vec2> emitting() {
+    std::vector<zr::Vec2> at;
+    engine().forEachNode([&](zr::Node* n) {
+      auto* p = dynamic_cast<zr::ParticleSystem*>(n);
+      if (p && p->isActive()) at.push_back(p->getPosition());
+    });
+    return at;
+  }
+  static bool contains(const std::vector<zr::Vec2>& places, zr::Vec2 p) {
+    return std::any_of(places.begin(), places.end(), [&](zr::Vec2 q) {
+      return std::abs(q.x - p.x) < 0.01f && std::abs(q.y - p.y) < 0.01f;
+    });
+  }
+
+  int page_ = 0;
+};
+
+// --- Items put on at once -------------------------------------------------------------
+
+struct WornItem {
+  const char* name;
+  int page;                  // the category's first page
+  const char* panelPicture;  // %d: the item's number
+  int item;                  // the number the item stands for
+  int* global;
+  int removed;                       // the global after a second tap
+  std::vector<const char*> onFace;   // %d: the number; shown half a second after the pick
+  zr::Vec2 at;                       // where the first face picture stands
+  const char* afterRemoval;          // the face picture after a removal, or null: hidden
+  std::vector<zr::Vec2> sparkles;    // particle systems started by the pick's sparkle
+  bool sparkleChime;                 // "particleSound.mp3" with the sparkle
+};
+
+void PrintTo(const WornItem& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WornItemRules : public MakeUpRules, public ::testing::WithParamInterface<WornItem> {};
+
+TEST_P(WornItemRules, APickPutsItOnWithItsSparkleAndASecondTapTakesItOff) {
+  const WornItem& c = GetParam();
+  toPage(c.page);
+  const int tapsBefore = heard("Tap Button.mp3");
+  tapPanel(numbered(c.panelPicture, c.item), 0.4);
+  EXPECT_EQ(*c.global, c.item);
+  EXPECT_EQ(heard("Tap Button.mp3"), tapsBefore + 1);
+  // The pictures arrive half a second after the pick, with the sparkle.
+  engine().advance(0.15);
+  for (const char* pattern : c.onFace)
+    EXPECT_NE(shown(numbered(pattern, c.item)), nullptr) << numbered(pattern, c.item);
+  zr::Sprite* worn = any(numbered(c.onFace[0], c.item));
+  ASSERT_NE(worn, nullptr);
+  EXPECT_EQ(worn->getPosition(), c.at);
+  EXPECT_EQ(heard("make up sparkle.mp3"), 1);
+  EXPECT_EQ(heard("particleSound.mp3"), c.sparkleChime ? 1 : 0);
+  const auto places = emitting();
+  for (zr::Vec2 p : c.sparkles)
+    EXPECT_TRUE(contains(places, p)) << "no sparkle at (" << p.x << ", " << p.y << ")";
+
+  // The same item again takes it off at once, with the tap sound only.
+  engine().advance(0.5);
+  const size_t soundsBefore = engine().audio().effectsPlayed().size();
+  tapPanel(numbered(c.panelPicture, c.item), 0.05);
+  EXPECT_EQ(*c.global, c.removed);
+  const auto after = engine().audio().effectsPlayed();
+  EXPECT_EQ(std::vector<std::string>(after.begin() + soundsBefore, after.end()),
+            std::vector<std::string>{"Tap Button.mp3"});
+  for (const char* pattern : c.onFace) EXPECT_EQ(shown(numbered(pattern, c.item)), nullptr);
+  if (c.afterRemoval) {
+    EXPECT_NE(shown(c.afterRemoval), nullptr) << c.afterRemoval;
+  }
+  // No sparkle follows a removal.
+  engine().advance(1.0);
+  EXPECT_EQ(heard("make up sparkle.mp3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, WornItemRules,
+    ::testing::Values(
+        WornItem{.name = "Lens",
+                 .page = 0,
+                 .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png",
+                 .item = 4,
+                 .global = &eyeBallNoSet,
+                 .removed = 1,
+                 .onFace = {"Phase2_CHAR_EYE-LENCE_OnChar_%d.png"},
+                 .at = {296, 629},
+                 .afterRemoval = "Phase2_CHAR_EYE-LENCE_OnChar_1.png",
+                 .sparkles = {{296, 624}, {481, 625}},
+                 .sparkleChime = true},
+        WornItem{.name = "NoseRing",
+                 .page = 9,
+                 .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png",
+                 .item = 3,
+                 .global = &noseEarringNoSet,
+                 .removed = 0,
+                 .onFace = {"Phase2_CHAR_NoseRing_OnChar_%d.png"},
+                 .at = {427, 549},
+                 .afterRemoval = nullptr,
+                 .sparkles = {{406, 560}},
+                 .sparkleChime = false},
+        WornItem{.name = "HairPiece",
+                 .page = 11,
+                 .panelPicture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png",
+                 .item = 2,
+                 .global = &hairNoSet,
+                 .removed = 0,
+                 .onFace = {"Phase2_CHAR_Hair_OnChar_Hair_%d.png"},
+                 .at = {389, 488},
+                 .afterRemoval = "Phase2_CHAR_Hair_OnChar_HairDefault.png",
+                 .sparkles = {{393, 825}},
+                 .sparkleChime = false},
+        WornItem{.name = "NecklaceWithEarrings",
+                 .page = 13,
+                 .panelPicture = "Phase2_CHAR_Necklace_OnPanel_Necklace_%d.png",
+                 .item = 5,
+                 .global = &necklaceNoSet,
+                 .removed = 0,
+                 .onFace = {"Phase2_CHAR_Necklace_OnChar_Necklace_%d.png",
+                            "Phase2_CHAR_Necklace_OnChar_Earings_%d.png"},
+                 .at = {385, 279},
+                 .afterRemoval = nullptr,
+                 .sparkles = {{235, 505}, {549, 506}, {387, 267}},
+                 .sparkleChime = false},
+        WornItem{.name = "Bindi",
+                 .page = 16,
+                 .panelPicture = "Phase2_CHAR_BINDO_OnPanel_%d.png",
+                 .item = 1,
+                 .global = &bindiNoSet,
+                 .removed = 0,
+                 .onFace = {"Phase2_CHAR_BINDO_OnCHAR_%d.png"},
+                 .at = {386, 706},
+                 .afterRemoval = nullptr,
+                 .sparkles = {{387, 701}},
+                 .sparkleChime = false}),
+    [](const ::testing::TestParamInfo<WornItem>& p) { return std::string(p.param.name); });
+
+TEST_F(MakeUpRules, TheEarringsStandWhereTheyBelongAndGoWithTheirNecklace) {
+  toPage(13);
+  tapPanel("Phase2_CHAR_Necklace_OnPanel_Necklace_2.png");
+  zr::Sprite* earrings = shown("Phase2_CHAR_Necklace_OnChar_Earings_2.png");
+  ASSERT_NE(earrings, nullptr);
+  EXPECT_EQ(earrings->getPosition(), zr::Vec2(387, 489));
+  tapPanel("Phase2_CHAR_Necklace_OnPanel_Necklace_2.png");
+  EXPECT_EQ(shown("Phase2_CHAR_Necklace_OnChar_Earings_2.png"), nullptr);
+  EXPECT_EQ(shown("Phase2_CHAR_Necklace_OnChar_Necklace_2.png"), nullptr);
+}
+
+TEST_F(MakeUpRules, TheRightLensIsTheLeftOneMirroredAtItsOwnPlace) {
+  tapPanel("Phase2_CHAR_EYE-LENCE_OnPanel_6.png");
+  std::vector<zr::Sprite*> lenses;
+  for (zr::Sprite* s : engine().findByPicture("Phase2_CHAR_EYE-LENCE_OnChar_6.png"))
+    if (zr::Harness::isShown(s) && s->getScaleX() != 0) lenses.push_back(s);
+  ASSERT_EQ(lenses.size(), 2u);
+  std::sort(lenses.begin(), lenses.end(),
+            [](auto* a, auto* b) { return a->getPositionX() < b->getPositionX(); });
+  EXPECT_EQ(lenses[0]->getPosition(), zr::Vec2(296, 629));
+  EXPECT_EQ(lenses[1]->getPosition(), zr::Vec2(478, 629));
+  EXPECT_FALSE(lenses[0]->isFlippedX() || lenses[0]->getScaleX() < 0);
+  EXPECT_TRUE(lenses[1]->isFlippedX() || lenses[1]->getScaleX() < 0);
+}
+
+TEST_F(MakeUpRules, RemovingTheHairPieceKeepsTheDressUpHair) {
+  toPage(11);
+  tapPanel("Phase2_CHAR_Hair_OnPanel_Hair_7.png");
+  EXPECT_EQ(hairNoSet, 7);
+  EXPECT_EQ(wornHair, 7);
+  tapPanel("Phase2_CHAR_Hair_OnPanel_Hair_7.png");
+  EXPECT_EQ(hairNoSet, 0);
+  EXPECT_EQ(wornHair, 7);
+}
+
+// --- The busy flag ----------------------------------------------------------------------
+
+struct BusyCase {
+  const char* name;
+  int page;
+  const char* panelPicture;
+  int first, second;
+  int* global;
+  bool busy;  // a pick holds the category's next pick off for half a second
+};
+
+void PrintTo(const BusyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BusyFlagRules : public MakeUpRules, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(BusyFlagRules, APickHoldsTheNextOffForHalfASecondOnlyForWornItems) {
+  const BusyCase& c = GetParam();
+  toPage(c.page);
+  // A painting tool is picked by the touch going down and put back when it lifts, which
+  // turns touches off for 0.3 s; the second tap comes after that, inside the half second.
+  tapPanel(numbered(c.panelPicture, c.first), 0.35);
+  ASSERT_EQ(*c.global, c.first);
+  const int taps = heard("Tap Button.mp3");
+  tapPanel(numbered(c.panelPicture, c.second), 0.05);
+  EXPECT_EQ(*c.global, c.busy ? c.first : c.second);
+  // Ignored without a sound.
+  EXPECT_EQ(heard("Tap Button.mp3"), taps + (c.busy ? 0 : 1));
+  if (!c.busy) return;
+  engine().advance(0.4);
+  tapPanel(numbered(c.panelPicture, c.second), 0.05);
+  EXPECT_EQ(*c.global, c.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, BusyFlagRules,
+    ::testing::Values(
+        BusyCase{.name = "Lens", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png",
+                 .first = 2, .second = 3, .global = &eyeBallNoSet, .busy = true},
+        BusyCase{.name = "EyeShadow", .page = 3,
+                 .panelPicture = "Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png", .first = 1,
+                 .second = 2, .global = &eyeShadowNoSet, .busy = false},
+        BusyCase{.name = "Lipstick", .page = 5, .panelPicture = "Phase2_CHAR_Lips_OnPanel_%d.png",
+                 .first = 1, .second = 2, .global = &lipstickNoSet, .busy = false},
+        BusyCase{.name = "FirstBlushBox", .page = 7,
+                 .panelPicture = "Phase2_CHAR_BLUSH_SET1_OnPanel_Box_%d.png", .first = 1,
+                 .second = 2, .global = &blushSet1No, .busy = false},
+        BusyCase{.name = "SecondBlushBox", .page = 8,
+                 .panelPicture = "Phase2_CHAR_BLUSH_SET2_OnPanel_Box_%d.png", .first = 1,
+                 .second = 2, .global = &blushSet2No, .busy = false},
+        BusyCase{.name = "NoseRing", .page = 9,
+                 .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png", .first = 1, .second = 2,
+                 .global = &noseEarringNoSet, .busy = true},
+        BusyCase{.name = "HairPiece", .page = 11,
+                 .panelPicture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png", .first = 1,
+                 .second = 2, .global = &hairNoSet, .busy = true},
+        BusyCase{.name = "Necklace", .page = 13,
+                 .panelPicture = "Phase2_CHAR_Necklace_OnPanel_Necklace_%d.png", .first = 1,
+                 .second = 2, .global = &necklaceNoSet, .busy = true},
+        BusyCase{.name = "Bindi", .page = 16, .panelPicture = "Phase2_CHAR_BINDO_OnPanel_%d.png",
+                 .first = 1, .second = 2, .global = &bindiNoSet, .busy = true}),
+    [](const ::testing::TestParamInfo<BusyCase>& p) { return std::string(p.param.name); });
+
+TEST_F(MakeUpRules, TheLashBrushIsBusyButItsBottlesAreNot) {
+  toPage(2);
+  tapPanel("Phase2_CHAR_EYE-LASH_OnPanel_Brushes_1_2.png", 0.1);
+  ASSERT_EQ(eyeLashColorBrushNoSet, 2);
+  tapPanel("Phase2_CHAR_EYE-LASH_OnPanel_COlorBottal_3.png", 0.05);
+  EXPECT_EQ(eyeLashColorBottleNoSet, 3);
+  tapPanel("Phase2_CHAR_EYE-LASH_OnPanel_Brushes_3_4.png", 0.05);
+  EXPECT_EQ(eyeLashColorBrushNoSet, 2);
+  engine().advance(0.4);
+  tapPanel("Phase2_CHAR_EYE-LASH_OnPanel_Brushes_3_4.png");
+  EXPECT_EQ(eyeLashColorBrushNoSet, 4);
+  zr::Sprite* lash = shown("Phase2_CHAR_EYE-LASH_OnChar_3_4.png");
+  ASSERT_NE(lash, nullptr);
+  EXPECT_EQ(lash->getPosition(), zr::Vec2(384, 644));
+  // The lash sparkle: both particle systems beside the eyes, with the chime.
+  engine().advance(0.1);
+  EXPECT_TRUE(contains(emitting(), {296, 630}));
+  EXPECT_TRUE(contains(emitting(), {481, 630}));
+}
+
+// A lens removal sets no busy flag (the other worn items' removals do).
+TEST_F(MakeUpRules, ALensRemovalLeavesTheNextLensFree) {
+  tapPanel("Phase2_CHAR_EYE-LENCE_OnPanel_2.png");
+  tapPanel("Phase2_CHAR_EYE-LENCE_OnPanel_2.png", 0.05);
+  ASSERT_EQ(eyeBallNoSet, 1);
+  tapPanel("Phase2_CHAR_EYE-LENCE_OnPanel_3.png", 0.05);
+  EXPECT_EQ(eyeBallNoSet, 3);
+
+  toPage(9);
+  tapPanel("Phase2_CHAR_NoseRing_OnPanel_2.png");
+  tapPanel("Phase2_CHAR_NoseRing_OnPanel_2.png", 0.05);
+  ASSERT_EQ(noseEarringNoSet, 0);
+  tapPanel("Phase2_CHAR_NoseRing_OnPanel_3.png", 0.05);
+  EXPECT_EQ(noseEarringNoSet, 0);
+}
+
+// --- Painting tools: what a pick writes and prepares -----------------------------------
+
+struct PaintPick {
+  const char* name;
+  int page;
+  const char* panelPicture;
+  int item;
+  int* global;
+  std::vector<const char*> reveal;  // %d: the shade; waiting under the cover
+  const char* underFinger;          // %d: the shade; the tool that follows the finger
+  const char* indication;
+  zr::Vec2 indicationAt;
+};
+
+void PrintTo(const PaintPick& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PaintPickRules : public MakeUpRules, public ::testing::WithParamInterface<PaintPick> {};
+
+TEST_P(PaintPickRules, APickWritesTheShadeAndShowsWhereToPaint) {
+  const PaintPick& c = GetParam();
+  toPage(c.page);
+  zr::Sprite* item = any(numbered(c.panelPicture, c.item));
+  ASSERT_NE(item, nullptr);
+  engine().touchDown(engine().centreOf(item));
+  engine().advance(0.2);
+  EXPECT_EQ(*c.global, c.item);
+  for (const char* pattern : c.reveal)
+    EXPECT_NE(any(numbered(pattern, c.item)), nullptr) << numbered(pattern, c.item);
+  if (c.underFinger) {
+    EXPECT_NE(shown(numbered(c.underFinger, c.item)), nullptr) << numbered(c.underFinger, c.item);
+  }
+  zr::Sprite* hint = shown(c.indication);
+  ASSERT_NE(hint, nullptr) << c.indication;
+  EXPECT_EQ(hint->getPosition(), c.indicationAt);
+  // Picking alone is not using: the tool counts only once a stroke reaches the region.
+  engine().touchUp(engine().centreOf(item));
+  engine().advance(0.4);
+  EXPECT_FALSE(engine().logContains("TOOL COMPLETE : 1\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, PaintPickRules,
+    ::testing::Values(
+        PaintPick{.name = "EyeShadow",
+                  .page = 3,
+                  .panelPicture = "Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png",
+                  .item = 4,
+                  .global = &eyeShadowNoSet,
+                  .reveal = {"Phase2_CHAR_EYE-SHADOW_OnChar_%d.png"},
+                  .underFinger = nullptr,
+                  .indication = "MackpUp_EyeShadow_Indication.png",
+                  .indicationAt = {390, 650}},
+        PaintPick{.name = "Lipstick",
+                  .page = 5,
+                  .panelPicture = "Phase2_CHAR_Lips_OnPanel_%d.png",
+                  .item = 3,
+                  .global = &lipstickNoSet,
+                  .reveal = {},
+                  .underFinger = "Phase2_CHAR_Lips_OnPanel_%d.png",
+                  .indication = "MackpUp_Lips_Indication.png",
+                  .indicationAt = {385, 485}},
+        PaintPick{.name = "FirstBlushBox",
+                  .page = 7,
+                  .panelPicture = "Phase2_CHAR_BLUSH_SET1_OnPanel_Box_%d.png",
+                  .item = 2,
+                  .global = &blushSet1No,
+                  .reveal = {"Phase2_CHAR_BLUSH_SET1_OnChar_%d.png"},
+                  .underFinger = "Phase2_CHAR_BLUSH_SET1_OnUse_Brush_%d.png",
+                  .indication = "MackpUp_Blush_Indication.png",
+                  .indicationAt = {385, 538}},
+        PaintPick{.name = "SecondBlushBox",
+                  .page = 8,
+                  .panelPicture = "Phase2_CHAR_BLUSH_SET2_OnPanel_Box_%d.png",
+                  .item = 5,
+                  .global = &blushSet2No,
+                  .reveal = {"Phase2_CHAR_BLUSH_SET2_OnChar_%d.png"},
+                  .underFinger = "Phase2_CHAR_BLUSH_SET2_OnUse_Brush_%d.png",
+                  .indication = "MackpUp_Blush_Indication.png",
+                  .indicationAt = {385, 538}}),
+    [](const ::testing::TestParamInfo<PaintPick>& p) { return std::string(p.param.name); });
+
+// --- First-pick voices and how long they hold compliments off ---------------------------
+
+struct FirstVoice {
+  const char* name;
+  int page;
+  const char* panelPicture;  // %d: first, first + 1, first + 2: one item per pick
+  int first;
+  const char* voice;
+  double guard;  // seconds the voice holds compliments off
+  std::vector<std::string> compliments;  // what a later pick may say once the guard is off
+};
+
+void PrintTo(const FirstVoice& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FirstVoiceRules : public MakeUpRules, public ::testing::WithParamInterface<FirstVoice> {
+ protected:
+  // Puts item n on by a tap (a painting tool: down and up at once).
+  void pick(int n) {
+    tapPanel(numbered(GetParam().panelPicture, GetParam().first + n - 1), 0.0);
+  }
+};
+
+TEST_P(FirstVoiceRules, TheFirstPickSpeaksAndHoldsComplimentsOffForItsTime) {
+  const FirstVoice& c = GetParam();
+  toPage(c.page);
+  pick(1);
+  engine().advanceFrames(2);
+  EXPECT_EQ(heard(c.voice), 1) << c.voice;
+  // A pick while the guard holds plays nothing, then or half a second later.
+  engine().advance(c.guard - 0.65);
+  pick(2);
+  engine().advance(0.6);
+  EXPECT_EQ(heardAny(c.compliments), 0);
+  // After the guard a later pick compliments (those that do), and the first voice does
+  // not come again.
+  engine().advance(0.1);
+  pick(3);
+  engine().advance(0.6);
+  EXPECT_EQ(heardAny(c.compliments), c.compliments.empty() ? 0 : 1);
+  EXPECT_EQ(heard(c.voice), 1);
+}
+
+const std::vector<std::string> kLensLines = {"SO GOOD .mp3",  "THAT'S TERRIFIC .mp3",
+                                             "SPLENDED.mp3",  "AWESOME .mp3",
+                                             "ROCKING .mp3",  "LOOKS GOOD ON ME.mp3"};
+const std::vector<std::string> kBindiLines = {"SO SWEET .mp3", "NICE DESIGN .mp3",
+                                              "VERY STYLISH .mp3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, FirstVoiceRules,
+    ::testing::Values(
+        FirstVoice{.name = "Lens", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png", .first = 2,
+                   .voice = "WOW I LOVE THE LENCES .mp3", .guard = 4.0,
+                   .compliments = kLensLines},
+        FirstVoice{.name = "LashBrush", .page = 2,
+                   .panelPicture = "Phase2_CHAR_EYE-LASH_OnPanel_Brushes_1_%d.png", .first = 2,
+                   .voice = "I LOVE THE EYE LINER .mp3", .guard = 4.0,
+                   .compliments = {"NICE .mp3", "FABULOUS .mp3"}},
+        FirstVoice{.name = "EyeShadow", .page = 3,
+                   .panelPicture = "Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png", .first = 1,
+                   .voice = "LOVELY SHADE .mp3", .guard = 2.0, .compliments = {}},
+        FirstVoice{.name = "FirstBlushBox", .page = 7,
+                   .panelPicture = "Phase2_CHAR_BLUSH_SET1_OnPanel_Box_%d.png", .first = 1,
+                   .voice = "I LOVE THE MAKE UP .mp3", .guard = 2.0, .compliments = {}},
+        FirstVoice{.name = "SecondBlushBox", .page = 8,
+                   .panelPicture = "Phase2_CHAR_BLUSH_SET2_OnPanel_Box_%d.png", .first = 1,
+                   .voice = "I LOVE THE MAKE UP .mp3", .guard = 2.0, .compliments = {}},
+        FirstVoice{.name = "Necklace", .page = 13,
+                   .panelPicture = "Phase2_CHAR_Necklace_OnPanel_Necklace_%d.png", .first = 1,
+                   .voice = "LOVELY NECKLESS AND EAR RINGS .mp3", .guard = 2.0,
+                   .compliments = {}},
+        FirstVoice{.name = "Bindi", .page = 16, .panelPicture = "Phase2_CHAR_BINDO_OnPanel_%d.png", .first = 1,
+                   .voice = "THAT'S A CUTE BINDI.mp3", .guard = 2.0,
+                   .compliments = kBindiLines}),
+    [](const ::testing::TestParamInfo<FirstVoice>& p) { return std::string(p.param.name); });
+
+// --- Compliment lines by category -------------------------------------------------------
+
+struct Compliment {
+  const char* name;
+  int page;
+  const char* panelPicture;  // %d: `first`, then the next
+  int first;
+  bool firstVoice;           // the first pick speaks its own line (then 4 s or 2 s guard)
+  double firstGuard;
+  uint32_t draw;  // the random value the compliment draws
+  const char* line;
+};
+
+void PrintTo(const Compliment& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ComplimentRules : public MakeUpRules, public ::testing::WithParamInterface<Compliment> {};
+
+TEST_P(ComplimentRules, TheDrawPicksTheCategorysLine) {
+  const Compliment& c = GetParam();
+  toPage(c.page);
+  if (c.firstVoice) tapPanel(numbered(c.panelPicture, c.first), c.firstGuard + 0.1);
+  // Every draw from now on gives the same value, whoever draws it.
+  zr::rng().feed(std::vector<uint32_t>(2000, c.draw));
+  const int before = heard(c.line);
+  tapPanel(numbered(c.panelPicture, c.first + (c.firstVoice ? 1 : 0)), 0.6);
+  EXPECT_EQ(heard(c.line), before + 1) << c.line;
+}
+
+// Written out: the random value each row feeds and the line it must give.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ComplimentRules,
+    ::testing::Values(
+        // Lenses: the value modulo 6.
+        Compliment{.name = "Lens0", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 600, .line = "SO GOOD .mp3"},
+        Compliment{.name = "Lens1", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 601, .line = "THAT'S TERRIFIC .mp3"},
+        Compliment{.name = "Lens2", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 602, .line = "SPLENDED.mp3"},
+        Compliment{.name = "Lens3", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 603, .line = "AWESOME .mp3"},
+        Compliment{.name = "Lens4", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 604, .line = "ROCKING .mp3"},
+        Compliment{.name = "Lens5", .page = 0, .panelPicture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 605, .line = "LOOKS GOOD ON ME.mp3"},
+        // Lashes: the lowest bit.
+        Compliment{.name = "LashOdd", .page = 2, .panelPicture = "Phase2_CHAR_EYE-LASH_OnPanel_Brushes_1_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 7, .line = "NICE .mp3"},
+        Compliment{.name = "LashEven", .page = 2, .panelPicture = "Phase2_CHAR_EYE-LASH_OnPanel_Brushes_1_%d.png", .first = 2,
+                   .firstVoice = true, .firstGuard = 4.0, .draw = 6, .line = "FABULOUS .mp3"},
+        // Lipstick: the value modulo 3, at once on every pick.
+        Compliment{.name = "Lipstick0", .page = 5, .panelPicture = "Phase2_CHAR_Lips_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 300, .line = "GREAT COLOR .mp3"},
+        Compliment{.name = "Lipstick1", .page = 5, .panelPicture = "Phase2_CHAR_Lips_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 301, .line = "WONDERFUL .mp3"},
+        Compliment{.name = "Lipstick2", .page = 5, .panelPicture = "Phase2_CHAR_Lips_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 302, .line = "AMAZING .mp3"},
+        // Nose rings: modulo 6, every pick.
+        Compliment{.name = "NoseRing0", .page = 9, .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 60, .line = "NICE SHADE .mp3"},
+        Compliment{.name = "NoseRing1", .page = 9, .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 61, .line = "TERRIFIC .mp3"},
+        Compliment{.name = "NoseRing2", .page = 9, .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 62, .line = "VERY CUTE .mp3"},
+        Compliment{.name = "NoseRing3", .page = 9, .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 63, .line = "STYLISH .mp3"},
+        Compliment{.name = "NoseRing4", .page = 9, .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 64, .line = "FUNKY .mp3"},
+        Compliment{.name = "NoseRing5", .page = 9, .panelPicture = "Phase2_CHAR_NoseRing_OnPanel_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 65, .line = "SUPER COOL .mp3"},
+        // Hair pieces: the value AND 3.
+        Compliment{.name = "Hair0", .page = 11, .panelPicture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 12, .line = "SMART HAIR STYLE .mp3"},
+        Compliment{.name = "Hair1", .page = 11, .panelPicture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 13, .line = "GORGEOUS .mp3"},
+        Compliment{.name = "Hair2", .page = 11, .panelPicture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 14, .line = "SO STYLISH .mp3"},
+        Compliment{.name = "Hair3", .page = 11, .panelPicture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png", .first = 1,
+                   .firstVoice = false, .firstGuard = 0, .draw = 15, .line = "FANTASTIC .mp3"},
+        // Bindis: modulo 3, from the second pick.
+        Compliment{.name = "Bindi0", .page = 16, .panelPicture = "Phase2_CHAR_BINDO_OnPanel_%d.png", .first = 1,
+                   .firstVoice = true, .firstGuard = 2.0, .draw = 30, .line = "SO SWEET .mp3"},
+        Compliment{.name = "Bindi1", .page = 16, .panelPicture = "Phase2_CHAR_BINDO_OnPanel_%d.png", .first = 1,
+                   .firstVoice = true, .firstGuard = 2.0, .draw = 31, .line = "NICE DESIGN .mp3"},
+        Compliment{.name = "Bindi2", .page = 16, .panelPicture = "Phase2_CHAR_BINDO_OnPanel_%d.png", .first = 1,
+                   .firstVoice = true, .firstGuard = 2.0, .draw = 32, .line = "VERY STYLISH .mp3"}),
+    [](const ::testing::TestParamInfo<Compliment>& p) { return std::string(p.param.name); });
+
+// --- The eyes follow the finger ---------------------------------------------------------
+
+TEST_F(MakeUpRules, TheLensesFollowTheFingerAboveThePanelByANinthOfAHundredth) {
+  auto lenses = [&] {
+    std::vector<zr::Sprite*> l;
+    for (zr::Sprite* s : engine().findByPicture("Phase2_CHAR_EYE-LENCE_OnChar_1.png"))
+      if (zr::Harness::isShown(s)) l.push_back(s);
+    std::sort(l.begin(), l.end(),
+              [](auto* a, auto* b) { return a->getPositionX() < b->getPositionX(); });
+    return l;
+  };
+  ASSERT_EQ(lenses().size(), 2u);
+  // A drag over the face: the touch in the layer's space is the screen point with the
+  // layer's vertical 0.8 scale about the screen centre undone.
+  const zr::Vec2 screen(600, 700);
+  const zr::Vec2 touch(600, (700 - 512) / 0.8f + 512);
+  engine().touchDown({560, 700});
+  engine().touchMove(screen);
+  engine().advanceFrames(1);
+  const zr::Vec2 homes[2] = {{296, 629}, {478, 629}};
+  for (int i = 0; i < 2; ++i) {
+    const zr::Vec2 want = homes[i] + (touch - homes[i]) * 0.009f;
+    EXPECT_NEAR(lenses()[i]->getPositionX(), want.x, 0.01f) << i;
+    EXPECT_NEAR(lenses()[i]->getPositionY(), want.y, 0.01f) << i;
+  }
+  engine().touchUp(screen);
+  engine().advanceFrames(1);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(lenses()[i]->getPosition(), homes[i]);
+  // At the panel's height (design y 180 and below) they stay at rest.
+  engine().touchDown({600, 200});
+  engine().touchMove({620, 100});
+  engine().advanceFrames(1);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(lenses()[i]->getPosition(), homes[i]);
+  engine().touchUp({620, 100});
+}
+
+}  // namespace
