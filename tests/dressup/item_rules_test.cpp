@@ -78,15 +78,15 @@ class DressUpRules : public GameTest {
 struct Garment {
   const char* name;
   int category;
-  int item;                    // on the first page
-  const char* thumbnail;       // %d: the item
-  std::vector<int*> globals;   // written with the item, 0 on removal
-  const char* onGirl;          // %d: the item; shown half a second after the pick
-  zr::Vec2 at;                 // where it stands on the girl
-  zr::Vec2 sparkleAt;          // where the pick's sparkle bursts
-  const char* afterRemoval;    // shown after a removal, or null: nothing of it shows
-  const char* firstVoice;      // null: a compliment instead
-  int removalTaps;             // "Tap Button.mp3" on a removal
+  int item;                   // on the first page
+  const char* thumbnail;      // %d: the item
+  std::vector<int*> globals;  // written with the item, 0 on removal
+  const char* onGirl;         // %d: the item; shown half a second after the pick
+  zr::Vec2 at;                // where it stands on the girl
+  zr::Vec2 sparkleAt;         // where the pick's sparkle bursts
+  const char* afterRemoval;   // shown after a removal, or null: nothing of it shows
+  const char* firstVoice;     // null: a compliment instead
+  int removalTaps;            // "Tap Button.mp3" on a removal
 };
 
 void PrintTo(const Garment& c, std::ostream* os) {
@@ -115,8 +115,8 @@ TEST_P(GarmentRules, APickDressesTheGirlAndASecondTapUndresses) {
   // The sparkle bursts where the item went on, with its chime.
   EXPECT_EQ(heard("particleSound.mp3"), chimes + 1);
   const auto places = emitting();
-  EXPECT_TRUE(std::any_of(places.begin(), places.end(),
-                          [&](zr::Vec2 p) { return near(p, c.sparkleAt); }))
+  EXPECT_TRUE(
+      std::any_of(places.begin(), places.end(), [&](zr::Vec2 p) { return near(p, c.sparkleAt); }))
       << "no sparkle at (" << c.sparkleAt.x << ", " << c.sparkleAt.y << ")";
 
   engine().advance(0.3);
@@ -134,73 +134,72 @@ TEST_P(GarmentRules, APickDressesTheGirlAndASecondTapUndresses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, GarmentRules,
-    ::testing::Values(
-        Garment{.name = "Hair",
-                .category = 1,
-                .item = 2,
-                .thumbnail = "Dressop_Panel_Hair%d.png",
-                .globals = {&wornHair, &hairNoSet},
-                .onGirl = "Dressop_Use_Hair%d.png",
-                .at = {359, 789},
-                .sparkleAt = {359, 789},
-                .afterRemoval = "Phase2_CHAR_Hair_OnChar_HairDefault.png",
-                .firstVoice = nullptr,
-                .removalTaps = 2},
-        Garment{.name = "NecklaceWithEarrings",
-                .category = 2,
-                .item = 3,
-                .thumbnail = "Dressop_Panel_Necles%d.png",
-                .globals = {&wornNecklace, &necklaceNoSet},
-                .onGirl = "Phase2_CHAR_Necklace_OnChar_Necklace_%d.png",
-                .at = {385, 279},
-                .sparkleAt = {363, 723},
-                .afterRemoval = nullptr,
-                .firstVoice = "LOVE THE ACCESORIES .mp3",
-                .removalTaps = 1},
-        Garment{.name = "Dress",
-                .category = 3,
-                .item = 2,
-                .thumbnail = "Dressop_Panel_Dress%d.png",
-                .globals = {&wornDress},
-                .onGirl = "Dressop_Use_Dress%d.png",
-                .at = {384, 407},
-                .sparkleAt = {384, 407},
-                .afterRemoval = "Dressop_Use_Dressdef.png",
-                .firstVoice = nullptr,
-                .removalTaps = 1},
-        Garment{.name = "Bracelet",
-                .category = 4,
-                .item = 4,
-                .thumbnail = "Dressop_Panel_Braclet%d.png",
-                .globals = {&wornBracelet},
-                .onGirl = "Dressop_Use_Breclet%d.png",
-                .at = {380, 589},
-                .sparkleAt = {380, 589},
-                .afterRemoval = nullptr,
-                .firstVoice = "LOVE THE BRESCLETE .mp3",
-                .removalTaps = 1},
-        Garment{.name = "Shoes",
-                .category = 5,
-                .item = 5,
-                .thumbnail = "Dressop_Panel_Shoes%d.png",
-                .globals = {&wornShoes},
-                .onGirl = "Dressop_Use_Shoes%d.png",
-                .at = {362, 103},
-                .sparkleAt = {362, 103},
-                .afterRemoval = "Dressop_Use_Shoesdef.png",
-                .firstVoice = "NICE FOOT WARE .mp3",
-                .removalTaps = 1},
-        Garment{.name = "Bag",
-                .category = 6,
-                .item = 1,
-                .thumbnail = "Dressop_Panel_Bag%d.png",
-                .globals = {&wornBag},
-                .onGirl = "Dressop_Use_Bag%d.png",
-                .at = {375, 565},
-                .sparkleAt = {375, 565},
-                .afterRemoval = nullptr,
-                .firstVoice = "NICE HAND BAG .mp3",
-                .removalTaps = 1}),
+    ::testing::Values(Garment{.name = "Hair",
+                              .category = 1,
+                              .item = 2,
+                              .thumbnail = "Dressop_Panel_Hair%d.png",
+                              .globals = {&wornHair, &hairNoSet},
+                              .onGirl = "Dressop_Use_Hair%d.png",
+                              .at = {359, 789},
+                              .sparkleAt = {359, 789},
+                              .afterRemoval = "Phase2_CHAR_Hair_OnChar_HairDefault.png",
+                              .firstVoice = nullptr,
+                              .removalTaps = 2},
+                      Garment{.name = "NecklaceWithEarrings",
+                              .category = 2,
+                              .item = 3,
+                              .thumbnail = "Dressop_Panel_Necles%d.png",
+                              .globals = {&wornNecklace, &necklaceNoSet},
+                              .onGirl = "Phase2_CHAR_Necklace_OnChar_Necklace_%d.png",
+                              .at = {385, 279},
+                              .sparkleAt = {363, 723},
+                              .afterRemoval = nullptr,
+                              .firstVoice = "LOVE THE ACCESORIES .mp3",
+                              .removalTaps = 1},
+                      Garment{.name = "Dress",
+                              .category = 3,
+                              .item = 2,
+                              .thumbnail = "Dressop_Panel_Dress%d.png",
+                              .globals = {&wornDress},
+                              .onGirl = "Dressop_Use_Dress%d.png",
+                              .at = {384, 407},
+                              .sparkleAt = {384, 407},
+                              .afterRemoval = "Dressop_Use_Dressdef.png",
+                              .firstVoice = nullptr,
+                              .removalTaps = 1},
+                      Garment{.name = "Bracelet",
+                              .category = 4,
+                              .item = 4,
+                              .thumbnail = "Dressop_Panel_Braclet%d.png",
+                              .globals = {&wornBracelet},
+                              .onGirl = "Dressop_Use_Breclet%d.png",
+                              .at = {380, 589},
+                              .sparkleAt = {380, 589},
+                              .afterRemoval = nullptr,
+                              .firstVoice = "LOVE THE BRESCLETE .mp3",
+                              .removalTaps = 1},
+                      Garment{.name = "Shoes",
+                              .category = 5,
+                              .item = 5,
+                              .thumbnail = "Dressop_Panel_Shoes%d.png",
+                              .globals = {&wornShoes},
+                              .onGirl = "Dressop_Use_Shoes%d.png",
+                              .at = {362, 103},
+                              .sparkleAt = {362, 103},
+                              .afterRemoval = "Dressop_Use_Shoesdef.png",
+                              .firstVoice = "NICE FOOT WARE .mp3",
+                              .removalTaps = 1},
+                      Garment{.name = "Bag",
+                              .category = 6,
+                              .item = 1,
+                              .thumbnail = "Dressop_Panel_Bag%d.png",
+                              .globals = {&wornBag},
+                              .onGirl = "Dressop_Use_Bag%d.png",
+                              .at = {375, 565},
+                              .sparkleAt = {375, 565},
+                              .afterRemoval = nullptr,
+                              .firstVoice = "NICE HAND BAG .mp3",
+                              .removalTaps = 1}),
     [](const ::testing::TestParamInfo<Garment>& p) { return std::string(p.param.name); });
 
 // Hair pieces 6, 7 and 8 sit a half point lower.
@@ -278,31 +277,30 @@ TEST_P(WardrobePages, DownAndUpTurnThePagesAndDimAtTheEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, WardrobePages,
-    ::testing::Values(
-        Wardrobe{.name = "Hair",
-                 .category = 1,
-                 .thumbnail = "Dressop_Panel_Hair%d.png",
-                 .pages = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}}},
-        Wardrobe{.name = "Necklace",
-                 .category = 2,
-                 .thumbnail = "Dressop_Panel_Necles%d.png",
-                 .pages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}}},
-        Wardrobe{.name = "Dress",
-                 .category = 3,
-                 .thumbnail = "Dressop_Panel_Dress%d.png",
-                 .pages = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9}}},
-        Wardrobe{.name = "Bracelet",
-                 .category = 4,
-                 .thumbnail = "Dressop_Panel_Braclet%d.png",
-                 .pages = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}}},
-        Wardrobe{.name = "Shoes",
-                 .category = 5,
-                 .thumbnail = "Dressop_Panel_Shoes%d.png",
-                 .pages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9}}},
-        Wardrobe{.name = "Bag",
-                 .category = 6,
-                 .thumbnail = "Dressop_Panel_Bag%d.png",
-                 .pages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}}),
+    ::testing::Values(Wardrobe{.name = "Hair",
+                               .category = 1,
+                               .thumbnail = "Dressop_Panel_Hair%d.png",
+                               .pages = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}}},
+                      Wardrobe{.name = "Necklace",
+                               .category = 2,
+                               .thumbnail = "Dressop_Panel_Necles%d.png",
+                               .pages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}}},
+                      Wardrobe{.name = "Dress",
+                               .category = 3,
+                               .thumbnail = "Dressop_Panel_Dress%d.png",
+                               .pages = {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9}}},
+                      Wardrobe{.name = "Bracelet",
+                               .category = 4,
+                               .thumbnail = "Dressop_Panel_Braclet%d.png",
+                               .pages = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}}},
+                      Wardrobe{.name = "Shoes",
+                               .category = 5,
+                               .thumbnail = "Dressop_Panel_Shoes%d.png",
+                               .pages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9}}},
+                      Wardrobe{.name = "Bag",
+                               .category = 6,
+                               .thumbnail = "Dressop_Panel_Bag%d.png",
+                               .pages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}}),
     [](const ::testing::TestParamInfo<Wardrobe>& p) { return std::string(p.param.name); });
 
 TEST_F(DressUpRules, TheDressCategorySpeaksItsLineOncePerVisit) {
@@ -319,7 +317,7 @@ TEST_F(DressUpRules, TheDressCategorySpeaksItsLineOncePerVisit) {
 struct DressCompliment {
   const char* name;
   uint32_t draw;
-  int category;  // whose thumbnail is picked (hair and dress compliment on the first pick)
+  int category;      // whose thumbnail is picked (hair and dress compliment on the first pick)
   const char* line;  // null: nothing plays
 };
 
@@ -330,11 +328,19 @@ void PrintTo(const DressCompliment& c, std::ostream* os) {
 class DressCompliments : public DressUpRules,
                          public ::testing::WithParamInterface<DressCompliment> {};
 
-const char* const kLines[] = {"GREAT CHOICE .mp3", "LOVELY .mp3",          "PERFECT .mp3",
-                              "SO STYLISH .mp3",   "SPLENDED.mp3",         "SUPER COOL .mp3",
-                              "BEAUTIFUL .mp3",    "FABULOUS .mp3",        "FAVORITE .mp3",
-                              "GREAT .mp3",        "THAT'S MY FAVORITE .mp3",
-                              "THAT'S SPARKLING .mp3", "IT'S MATCHING .mp3"};
+const char* const kLines[] = {"GREAT CHOICE .mp3",
+                              "LOVELY .mp3",
+                              "PERFECT .mp3",
+                              "SO STYLISH .mp3",
+                              "SPLENDED.mp3",
+                              "SUPER COOL .mp3",
+                              "BEAUTIFUL .mp3",
+                              "FABULOUS .mp3",
+                              "FAVORITE .mp3",
+                              "GREAT .mp3",
+                              "THAT'S MY FAVORITE .mp3",
+                              "THAT'S SPARKLING .mp3",
+                              "IT'S MATCHING .mp3"};
 
 TEST_P(DressCompliments, TheDrawModuloFourteenPicksTheLine) {
   const DressCompliment& c = GetParam();
@@ -346,7 +352,7 @@ TEST_P(DressCompliments, TheDrawModuloFourteenPicksTheLine) {
   }
   size_t before = engine().audio().effectsPlayed().size();
   zr::rng().feed(std::vector<uint32_t>(2000, c.draw));
-  tapPicture(numbered(c.category == 1 ? "Dressop_Panel_Hair%d.png"
+  tapPicture(numbered(c.category == 1   ? "Dressop_Panel_Hair%d.png"
                       : c.category == 3 ? "Dressop_Panel_Dress%d.png"
                                         : "Dressop_Panel_Shoes%d.png",
                       2),
@@ -365,36 +371,25 @@ TEST_P(DressCompliments, TheDrawModuloFourteenPicksTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, DressCompliments,
-    ::testing::Values(DressCompliment{.name = "Draw0", .draw = 14, .category = 1,
-                                      .line = "GREAT CHOICE .mp3"},
-                      DressCompliment{.name = "Draw1", .draw = 15, .category = 1,
-                                      .line = "LOVELY .mp3"},
-                      DressCompliment{.name = "Draw2", .draw = 16, .category = 3,
-                                      .line = "PERFECT .mp3"},
-                      DressCompliment{.name = "Draw3", .draw = 17, .category = 1,
-                                      .line = "SO STYLISH .mp3"},
-                      DressCompliment{.name = "Draw4", .draw = 18, .category = 1,
-                                      .line = "SPLENDED.mp3"},
-                      DressCompliment{.name = "Draw5", .draw = 19, .category = 3,
-                                      .line = "SUPER COOL .mp3"},
-                      DressCompliment{.name = "Draw6", .draw = 20, .category = 1,
-                                      .line = "BEAUTIFUL .mp3"},
-                      DressCompliment{.name = "Draw7", .draw = 21, .category = 1,
-                                      .line = "FABULOUS .mp3"},
-                      DressCompliment{.name = "Draw8", .draw = 22, .category = 3,
-                                      .line = "FAVORITE .mp3"},
-                      DressCompliment{.name = "Draw9", .draw = 23, .category = 1,
-                                      .line = "GREAT .mp3"},
-                      DressCompliment{.name = "Draw10", .draw = 24, .category = 1,
-                                      .line = "THAT'S MY FAVORITE .mp3"},
-                      DressCompliment{.name = "Draw11", .draw = 25, .category = 1,
-                                      .line = "THAT'S SPARKLING .mp3"},
-                      DressCompliment{.name = "Draw11WithTheShoesOpen", .draw = 25,
-                                      .category = 5, .line = nullptr},
-                      DressCompliment{.name = "Draw12", .draw = 26, .category = 3,
-                                      .line = "IT'S MATCHING .mp3"},
-                      DressCompliment{.name = "Draw13", .draw = 27, .category = 1,
-                                      .line = "GREAT .mp3"}),
+    ::testing::Values(
+        DressCompliment{.name = "Draw0", .draw = 14, .category = 1, .line = "GREAT CHOICE .mp3"},
+        DressCompliment{.name = "Draw1", .draw = 15, .category = 1, .line = "LOVELY .mp3"},
+        DressCompliment{.name = "Draw2", .draw = 16, .category = 3, .line = "PERFECT .mp3"},
+        DressCompliment{.name = "Draw3", .draw = 17, .category = 1, .line = "SO STYLISH .mp3"},
+        DressCompliment{.name = "Draw4", .draw = 18, .category = 1, .line = "SPLENDED.mp3"},
+        DressCompliment{.name = "Draw5", .draw = 19, .category = 3, .line = "SUPER COOL .mp3"},
+        DressCompliment{.name = "Draw6", .draw = 20, .category = 1, .line = "BEAUTIFUL .mp3"},
+        DressCompliment{.name = "Draw7", .draw = 21, .category = 1, .line = "FABULOUS .mp3"},
+        DressCompliment{.name = "Draw8", .draw = 22, .category = 3, .line = "FAVORITE .mp3"},
+        DressCompliment{.name = "Draw9", .draw = 23, .category = 1, .line = "GREAT .mp3"},
+        DressCompliment{
+            .name = "Draw10", .draw = 24, .category = 1, .line = "THAT'S MY FAVORITE .mp3"},
+        DressCompliment{
+            .name = "Draw11", .draw = 25, .category = 1, .line = "THAT'S SPARKLING .mp3"},
+        DressCompliment{
+            .name = "Draw11WithTheShoesOpen", .draw = 25, .category = 5, .line = nullptr},
+        DressCompliment{.name = "Draw12", .draw = 26, .category = 3, .line = "IT'S MATCHING .mp3"},
+        DressCompliment{.name = "Draw13", .draw = 27, .category = 1, .line = "GREAT .mp3"}),
     [](const ::testing::TestParamInfo<DressCompliment>& p) { return std::string(p.param.name); });
 
 // A compliment holds the next one off for 2.0 s.
@@ -418,9 +413,9 @@ TEST_F(DressUpRules, AComplimentHoldsTheNextOffForTwoSeconds) {
 
 TEST_F(DressUpRules, AllSixCategoriesCompleteTheDressUp) {
   open();
-  const char* thumbs[] = {"Dressop_Panel_Hair%d.png",    "Dressop_Panel_Necles%d.png",
-                          "Dressop_Panel_Dress%d.png",   "Dressop_Panel_Braclet%d.png",
-                          "Dressop_Panel_Shoes%d.png",   "Dressop_Panel_Bag%d.png"};
+  const char* thumbs[] = {"Dressop_Panel_Hair%d.png",  "Dressop_Panel_Necles%d.png",
+                          "Dressop_Panel_Dress%d.png", "Dressop_Panel_Braclet%d.png",
+                          "Dressop_Panel_Shoes%d.png", "Dressop_Panel_Bag%d.png"};
   for (int category = 1; category <= 6; ++category) {
     openCategory(category);
     tapPicture(numbered(thumbs[category - 1], 1), category == 6 ? 0.5 : 1.5);

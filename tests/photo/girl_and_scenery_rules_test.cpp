@@ -95,26 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Look{.name = "NothingChosen",
              .choose = [] {},
-             .shown = {{"Dressup_body1.png", {372, 470}},
-                       {"Dressop_Use_Dressdef.png", {384, 407}},
-                       {"Dressop_Use_Shoesdef.png", {362, 103}},
-                       {"Phase2_CHAR_Hair_OnChar_HairDefault.png", {389, 488}},
-                       // The face stands where the make-up's does, (384, 639), not at
-                       // (386, 641): half a pixel at the small face's scale.
-                       {.picture = "Phase2_CHAR_Character_Face.png", .at = {386, 641},
-                        .placed = false},
-                       {"Phase2_CHAR_Lips_OnCharDefaultpng.png", {387, 487}},
-                       {"Phase2_CHAR_EYE-LASH_OnChar_1_1.png", {384, 644}},
-                       {"Phase2_CHAR_LEFT_Eye_Back.png", {296, 629}},
-                       {"Phase2_CHAR_RIGHT_Eye_Back.png", {482, 635}}},
+             .shown =
+                 {{"Dressup_body1.png", {372, 470}},
+                  {"Dressop_Use_Dressdef.png", {384, 407}},
+                  {"Dressop_Use_Shoesdef.png", {362, 103}},
+                  {"Phase2_CHAR_Hair_OnChar_HairDefault.png", {389, 488}},
+                  // The face stands where the make-up's does, (384, 639), not at
+                  // (386, 641): half a pixel at the small face's scale.
+                  {.picture = "Phase2_CHAR_Character_Face.png", .at = {386, 641}, .placed = false},
+                  {"Phase2_CHAR_Lips_OnCharDefaultpng.png", {387, 487}},
+                  {"Phase2_CHAR_EYE-LASH_OnChar_1_1.png", {384, 644}},
+                  {"Phase2_CHAR_LEFT_Eye_Back.png", {296, 629}},
+                  {"Phase2_CHAR_RIGHT_Eye_Back.png", {482, 635}}},
              .hidden = {"Dressop_Use_Breclet1.png", "Dressop_Use_Bag1.png",
                         "Phase2_CHAR_Necklace_OnChar_Necklace_1.png",
                         "Phase2_CHAR_Necklace_OnChar_Earings_1.png",
                         "Phase2_CHAR_BINDO_OnCHAR_1.png", "Phase2_CHAR_NoseRing_OnChar_1.png",
                         "Phase2_CHAR_Closed_Eyes.png", "Phase2_CHAR_LEFT_Red_Color.png",
                         "Phase2_CHAR_RIGHT_Red_Color.png", "Dressup_Eyeless.png",
-                        "Dressup_shadow.png", "Dressop_Use_Necles1.png",
-                        "Dressop_Use_Earing1.png"},
+                        "Dressup_shadow.png", "Dressop_Use_Necles1.png", "Dressop_Use_Earing1.png"},
              .faceLayerAt = {-26, 281}},
         Look{.name = "Dressed",
              .choose =
@@ -233,10 +232,10 @@ TEST_F(PhotoRules, TheGirlFollowsTheFingerInsideHerBoxAndHerEyesByNineThousandth
     zr::Vec2 girl;  // her layer's position after the move
   };
   const Move moves[] = {
-      {.finger = {300, 500}, .girl = {-84, -12}},   // inside the box: both axes follow
-      {.finger = {100, 600}, .girl = {-84, 88}},    // x outside (150, 600): only y
-      {.finger = {450, 700}, .girl = {66, 88}},     // y outside (420, 650): only x
-      {.finger = {150, 420}, .girl = {66, 88}},     // on the edges: neither
+      {.finger = {300, 500}, .girl = {-84, -12}},  // inside the box: both axes follow
+      {.finger = {100, 600}, .girl = {-84, 88}},   // x outside (150, 600): only y
+      {.finger = {450, 700}, .girl = {66, 88}},    // y outside (420, 650): only x
+      {.finger = {150, 420}, .girl = {66, 88}},    // on the edges: neither
       {.finger = {599, 649}, .girl = {215, 137}},
   };
   engine().touchDown({300, 480});
@@ -317,28 +316,64 @@ TEST_P(Flights, EachCrossesTheSkyOnItsOwnTimeAndStartsAgain) {
   EXPECT_NEAR(s->getPositionX(), (c.again.x + c.to.x) / 2, std::abs(c.to.x - c.again.x) * 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenery, Flights,
-    ::testing::Values(
-        Flight{.name = "CloudOne", .picture = "CV_cloud_1.png", .from = {40, 989}, .z = 3,
-               .wait = 1.0, .to = {1050, 989}, .seconds = 20, .again = {-200, 989},
-               .mirrored = false},
-        Flight{.name = "CloudTwo", .picture = "CV_cloud_2.png", .from = {680, 926}, .z = 3,
-               .wait = 1.5, .to = {-200, 926}, .seconds = 20, .again = {1050, 926},
-               .mirrored = false},
-        Flight{.name = "BirdOne", .picture = "CV_mapBird1.png", .from = {-100, 914}, .z = 3,
-               .wait = 1.0, .to = {1050, 914}, .seconds = 4, .again = {-100, 914},
-               .mirrored = false},
-        Flight{.name = "BirdTwo", .picture = "CV_mapBird1.png", .from = {-100, 914}, .z = 5,
-               .wait = 3.0, .to = {1050, 900}, .seconds = 5, .again = {-100, 900},
-               .mirrored = false},
-        Flight{.name = "BirdFour", .picture = "CV_mapBird1.png", .from = {1050, 914}, .z = 5,
-               .wait = 1.0, .to = {-100, 920}, .seconds = 4, .again = {1050, 920},
-               .mirrored = true},
-        Flight{.name = "BirdFive", .picture = "CV_mapBird1.png", .from = {1050, 914}, .z = 3,
-               .wait = 2.0, .to = {-100, 917}, .seconds = 5, .again = {1050, 917},
-               .mirrored = true}),
-    [](const ::testing::TestParamInfo<Flight>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenery, Flights,
+                         ::testing::Values(Flight{.name = "CloudOne",
+                                                  .picture = "CV_cloud_1.png",
+                                                  .from = {40, 989},
+                                                  .z = 3,
+                                                  .wait = 1.0,
+                                                  .to = {1050, 989},
+                                                  .seconds = 20,
+                                                  .again = {-200, 989},
+                                                  .mirrored = false},
+                                           Flight{.name = "CloudTwo",
+                                                  .picture = "CV_cloud_2.png",
+                                                  .from = {680, 926},
+                                                  .z = 3,
+                                                  .wait = 1.5,
+                                                  .to = {-200, 926},
+                                                  .seconds = 20,
+                                                  .again = {1050, 926},
+                                                  .mirrored = false},
+                                           Flight{.name = "BirdOne",
+                                                  .picture = "CV_mapBird1.png",
+                                                  .from = {-100, 914},
+                                                  .z = 3,
+                                                  .wait = 1.0,
+                                                  .to = {1050, 914},
+                                                  .seconds = 4,
+                                                  .again = {-100, 914},
+                                                  .mirrored = false},
+                                           Flight{.name = "BirdTwo",
+                                                  .picture = "CV_mapBird1.png",
+                                                  .from = {-100, 914},
+                                                  .z = 5,
+                                                  .wait = 3.0,
+                                                  .to = {1050, 900},
+                                                  .seconds = 5,
+                                                  .again = {-100, 900},
+                                                  .mirrored = false},
+                                           Flight{.name = "BirdFour",
+                                                  .picture = "CV_mapBird1.png",
+                                                  .from = {1050, 914},
+                                                  .z = 5,
+                                                  .wait = 1.0,
+                                                  .to = {-100, 920},
+                                                  .seconds = 4,
+                                                  .again = {1050, 920},
+                                                  .mirrored = true},
+                                           Flight{.name = "BirdFive",
+                                                  .picture = "CV_mapBird1.png",
+                                                  .from = {1050, 914},
+                                                  .z = 3,
+                                                  .wait = 2.0,
+                                                  .to = {-100, 917},
+                                                  .seconds = 5,
+                                                  .again = {1050, 917},
+                                                  .mirrored = true}),
+                         [](const ::testing::TestParamInfo<Flight>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST_F(PhotoRules, TwoBirdsFlyRightToLeftMirroredAndThreeLeftToRight) {
   open();
