@@ -25,6 +25,7 @@
 #include "hosts/demo/demo.h"
 #include "hosts/desktop/asset_folder.h"
 #include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/quiet_alsa.h"
 #include "hosts/desktop/run_files.h"
 #include "hosts/desktop/window.h"
 
@@ -195,17 +196,36 @@ bool App::openOutputs() {
   return true;
 }
 
-void App::prepareFolders() {
+bool App::lockDataFolder() {
   auto& p = zr::platform();
   p.writableDir = zr::writableDirFor("zarimo", options_.dataDir);
   std::string why;
-  if (!zr::makeWritableDir(p.writableDir, &why))
+  if (!zr::makeWritableDir(p.writableDir, &why)) {
     zr::logWarning("data: cannot use %s: %s; photos and settings will not be kept",
                    p.writableDir.c_str(), why.c_str());
-  else if (::access(p.writableDir.c_str(), W_OK | X_OK) != 0)
-    zr::logWarning("data: cannot write to %s: %s; photos and settings will not be kept",
-                   p.writableDir.c_str(), std::strerror(errno));
+    return true;
+  }
+  switch (dataLock_.take(p.writableDir, &why)) {
+    case DataLock::Result::Held:
+      return true;
+    case DataLock::Result::Busy:
+      std::fprintf(stderr,
+                   "zarimo: the game is already running on the data folder %s%s; close it "
+                   "first, or give another --data\n",
+                   p.writableDir.c_str(), why.empty() ? "" : (" (" + why + ")").c_str());
+      return false;
+    case DataLock::Result::Unavailable:
+      // The lock file is the first thing written there: it fails where nothing can be
+      // written (a read-only folder or file system), for root as for anyone else.
+      zr::logWarning("data: cannot write to %s: %s; photos and settings will not be kept",
+                     p.writableDir.c_str(), why.c_str());
+      return true;
+  }
+  return true;
+}
 
+void App::prepareFolders() {
+  auto& p = zr::platform();
   AssetFolder assets = findAssetFolder(options_.assetDir, programDir());
   p.assetDir = assets.dir;
   if (!assets.problem.empty()) {
@@ -220,7 +240,7 @@ void App::prepareFolders() {
 }
 
 bool App::setUp() {
-  if (!loadReplay() || !checkRunFiles()) return false;
+  if (!loadReplay() || !checkRunFiles() || !lockDataFolder()) return false;
   if (!options_.headless && !openWindow()) return false;
   if (!openOutputs()) return false;
   prepareFolders();
@@ -232,6 +252,8 @@ bool App::setUp() {
   if (options_.headless) {
     s.audio = std::make_unique<zr::SilentAudio>();
   } else {
+    // Without a sound card the one warning says so; ALSA's own lines only with --verbose.
+    if (!options_.verbose) quietAlsa();
     s.audio = std::make_unique<zr::SdlMixerAudio>();
     s.messageBox = std::make_unique<zr::SdlMessageBox>();
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/desktop/data_lock.h"
 #include "hosts/desktop/options.h"
 #include "hosts/replay/player.h"
 #include "hosts/replay/trace.h"
@@ -38,6 +39,8 @@ class App {
   bool checkRunFiles();
   bool openWindow();
   bool openOutputs();
+  // Makes the data folder and takes its lock; false when another game holds it.
+  bool lockDataFolder();
   void prepareFolders();
   void tearDown();
   void pollWindow();
@@ -46,6 +49,7 @@ class App {
   void writeShot(const std::string& path);
 
   Options options_;
+  DataLock dataLock_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<replay::TraceWriter> trace_;

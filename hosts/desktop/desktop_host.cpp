@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/png.h"
+#include "hosts/desktop/user_dirs.h"
 #include "shell/host_callbacks.h"
 
 namespace desktop {
@@ -21,14 +22,8 @@ namespace fs = std::filesystem;
 HostFolders defaultHostFolders(const std::string& writableDir) {
   HostFolders f;
   f.writableDir = writableDir;
-  const char* pictures = std::getenv("XDG_PICTURES_DIR");
-  const char* home = std::getenv("HOME");
-  if (pictures && *pictures)
-    f.galleryDir = std::string(pictures) + "/Zarimo";
-  else if (home && *home)
-    f.galleryDir = std::string(home) + "/Pictures/Zarimo";
-  else
-    f.galleryDir = writableDir + "/gallery";
+  const std::string pictures = picturesFolder();
+  f.galleryDir = pictures.empty() ? writableDir + "/gallery" : pictures + "/Zarimo";
   f.shareDir = writableDir + "/shared";
   return f;
 }

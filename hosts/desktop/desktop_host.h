@@ -15,7 +15,8 @@ struct HostFolders {
   std::string shareDir;     // files handed to the share sheet
 };
 
-// $XDG_PICTURES_DIR/Zarimo or ~/Pictures/Zarimo; the share folder lives in the data dir.
+// Zarimo in the user's pictures folder (picturesFolder(); without HOME, gallery/ in the
+// data folder); the share folder lives in the data folder.
 HostFolders defaultHostFolders(const std::string& writableDir);
 
 class DesktopHost : public zr::HostServices {

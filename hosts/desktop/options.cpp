@@ -98,17 +98,21 @@ files must be different files.
 Folders:
   data folder           settings.store (the game's settings, among them the music
                         and voice switches, replaced atomically), Image_Save.png,
-                        shared/ (the share button's pictures)
+                        shared/ (the share button's pictures), zarimo.lock (held
+                        while a game runs: a second game on the folder is refused)
   asset folder          pictures, sounds, particle files and manifest.txt; one that
                         is missing, empty or without the manifest is named in one
                         warning and the game runs with placeholders and no sound
-  pictures folder       gallery photos go to $XDG_PICTURES_DIR/Zarimo, else
-                        ~/Pictures/Zarimo, as "Zarimo photo N.png"
+  pictures folder       gallery photos go to Zarimo in it, as "Zarimo photo N.png";
+                        it is $XDG_PICTURES_DIR, else XDG_PICTURES_DIR in
+                        user-dirs.dirs ($XDG_CONFIG_HOME, else ~/.config), else
+                        ~/Pictures
 
 Environment:
   ZARIMO_ASSET_DIR      the asset folder when --assets is not given
   XDG_DATA_HOME, HOME   locate the data folder
-  XDG_PICTURES_DIR      locates the pictures folder
+  XDG_PICTURES_DIR, XDG_CONFIG_HOME
+                        locate the pictures folder
   ZARIMO_ANALYTICS_HOST, ZARIMO_ANALYTICS_TID
                         screen-view reports go there over https (plain http only
                         to localhost or 127.x.y.z) with a UA- id; unset, nothing
@@ -121,7 +125,8 @@ Environment:
 Exit codes:
   0  the game ended normally
   1  something asked for could not be written during the run (a screenshot)
-  2  a bad command line or replay file, a file that cannot be opened, or no display
+  2  a bad command line or replay file, a file that cannot be opened, no display,
+     or the game already running on the data folder
 )";
 }
 
