@@ -52,6 +52,16 @@ class AppRun : public ::testing::Test {
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 137) return -1;
     return WEXITSTATUS(status);
   }
+  // Runs `env zarimo args` as run() does and kills the game itself (SIGKILL) after
+  // `seconds` unless it ended before. (A `timeout` put in front through `env` would
+  // kill only the runner's own timeout and leave the game running.)
+  void runKilledAfter(const std::string& name, const std::string& args, const std::string& env,
+                      double seconds) {
+    std::string cmd = "cd '" + dir_.string() + "' && { " + env + " '" + ZARIMO_BIN + "' " + args +
+                      " > '" + (dir_ / (name + ".out")).string() + "' 2>&1 & game=$!; sleep " +
+                      std::to_string(seconds) + "; kill -KILL $game 2>/dev/null; wait $game; }";
+    [[maybe_unused]] int status = std::system(cmd.c_str());
+  }
   std::string output(const std::string& name) const { return readAll(dir_ / (name + ".out")); }
   void writeFile(const std::string& name, const std::string& text) const {
     std::ofstream(dir_ / name, std::ios::binary) << text;

@@ -156,7 +156,8 @@ TEST_F(DataFolderTest, PhotosGoWhereTheDesktopKeepsPictures) {
     fs::remove(path("home/.config/user-dirs.dirs"));
     fs::remove(path("config/user-dirs.dirs"));
     if (c.userDirs) writeFile(std::string(c.userDirs) + "/user-dirs.dirs", file);
-    const std::string env = "env -u XDG_PICTURES_DIR -u XDG_CONFIG_HOME HOME='" + home + "' " + c.env;
+    const std::string env =
+        "env -u XDG_PICTURES_DIR -u XDG_CONFIG_HOME HOME='" + home + "' " + c.env;
     ASSERT_EQ(run(c.name, "--headless --demo --seed 1", env), 0) << output(c.name);
     EXPECT_TRUE(fs::exists(fs::path(c.gallery) / "Zarimo photo 1.png"))
         << c.name << ": nothing in " << c.gallery;
@@ -173,9 +174,10 @@ TEST_F(DataFolderTest, NoSoundCardIsOneWarning) {
   writeFile("asound.conf", "pcm.!default { type hw card \"ZarimoNoSuchCard\" }\n");
   const std::string env = "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + path("asound.conf").string() +
                           "' XDG_PICTURES_DIR='" + path("pictures").string() + "'";
-  const int code = run("nocard", "'" + std::string(ZARIMO_BIN) + "' --data '" +
-                                      path("data").string() + "' --quit-after 0.5",
-                       env, ZARIMO_SOURCE_DIR "/tests/desktop/on_xvfb.sh");
+  const int code = run(
+      "nocard",
+      "'" + std::string(ZARIMO_BIN) + "' --data '" + path("data").string() + "' --quit-after 0.5",
+      env, ZARIMO_SOURCE_DIR "/tests/desktop/on_xvfb.sh");
   if (code == 77) GTEST_SKIP() << "Xvfb did not start: " << output("nocard");
   ASSERT_EQ(code, 0) << output("nocard");
   const std::string out = output("nocard");

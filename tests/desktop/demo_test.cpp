@@ -82,8 +82,9 @@ TEST_F(DemoTest, KilledAtAnyMomentItLeavesEveryFileReadable) {
   for (int round = 0; round < 12; ++round) {
     const double seconds = std::uniform_real_distribution<>(0.05, 1.2)(random);
     const std::string name = "kill" + std::to_string(round);
-    run(name, "--headless --demo --seed " + std::to_string(round) + " --data '" + data + "'",
-        pictures() + " timeout -s KILL " + std::to_string(seconds));
+    runKilledAfter(name,
+                   "--headless --demo --seed " + std::to_string(round) + " --data '" + data + "'",
+                   pictures(), seconds);
     for (const auto& entry : fs::directory_iterator(data)) {
       const std::string file = entry.path().filename().string();
       SCOPED_TRACE(name + ": " + file);
@@ -100,8 +101,9 @@ TEST_F(DemoTest, KilledAtAnyMomentItLeavesEveryFileReadable) {
       << output("last");
   for (const auto& entry : fs::directory_iterator(data)) {
     const std::string file = entry.path().filename().string();
+    // (zarimo.lock stays by design: the lock is the kernel's, the file locks nothing.)
     EXPECT_TRUE(entry.path().extension() == ".png" || file == "settings.store" ||
-                entry.is_directory())
+                file == "zarimo.lock" || entry.is_directory())
         << "left in the data folder: " << file;
   }
   expectDecodes(path("data") / "Image_Save.png");
