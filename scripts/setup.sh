@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng lame
   xvfb xauth xdotool
-  desktop-file-utils
+  desktop-file-utils lintian
   openjdk-17-jdk-headless
 )
 

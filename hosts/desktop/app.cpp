@@ -226,7 +226,7 @@ bool App::lockDataFolder() {
 
 void App::prepareFolders() {
   auto& p = zr::platform();
-  AssetFolder assets = findAssetFolder(options_.assetDir, programDir());
+  AssetFolder assets = findAssetFolder(options_.assetDir, programDir(), options_.buildTreeAssets);
   p.assetDir = assets.dir;
   if (!assets.problem.empty()) {
     // One line for the whole folder; the loaders then fall back without a line per file.

@@ -11,10 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Relative to the program's folder: where an install puts the assets, then where the
-// build generates them (set by the build; a relative path, so nothing of the build
-// tree is needed by a copied or installed program).
-const char* const kNextToProgram[] = {"../share/zarimo", ZARIMO_BUILD_ASSETS_FROM_PROGRAM};
+// Relative to the program's folder: where an install puts the assets.
+constexpr const char* kInstalledAssets = "../share/zarimo";
 
 }  // namespace
 
@@ -30,7 +28,8 @@ std::string assetFolderProblem(const std::string& dir) {
   return "";
 }
 
-AssetFolder findAssetFolder(const std::string& option, const std::string& programDir) {
+AssetFolder findAssetFolder(const std::string& option, const std::string& programDir,
+                            const char* buildTreeAssets) {
   auto checked = [](const std::string& dir, const std::string& how) {
     std::string problem = assetFolderProblem(dir);
     return AssetFolder{dir, problem.empty() ? "" : how + " " + dir + ": " + problem};
@@ -39,7 +38,9 @@ AssetFolder findAssetFolder(const std::string& option, const std::string& progra
   const char* env = std::getenv("ZARIMO_ASSET_DIR");
   if (env && *env) return checked(env, "ZARIMO_ASSET_DIR");
   std::string tried;
-  for (const char* relative : kNextToProgram) {
+  std::vector<const char*> besideProgram = {kInstalledAssets};
+  if (buildTreeAssets) besideProgram.push_back(buildTreeAssets);
+  for (const char* relative : besideProgram) {
     if (programDir.empty()) break;
     std::string dir = fs::path(programDir + "/" + relative).lexically_normal().string();
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -49,7 +50,7 @@ AssetFolder findAssetFolder(const std::string& option, const std::string& progra
   std::string first =
       programDir.empty()
           ? "./assets"
-          : fs::path(programDir + "/" + kNextToProgram[0]).lexically_normal().string();
+          : fs::path(programDir + "/" + kInstalledAssets).lexically_normal().string();
   return {first, "no asset folder: " + (tried.empty() ? first : tried) + " holds " + kManifestFile +
                      "; give one with --assets DIR"};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Which folder the pictures, sounds and particle files come from: --assets when given,
 // else $ZARIMO_ASSET_DIR, else the folder next to the program (../share/zarimo when
-// installed, the build's assets/ when run from the build). A usable folder holds the
-// generator's manifest.txt.
+// installed; the program in the build folder also looks in the build's assets/, the
+// installed one never does). A usable folder holds the generator's manifest.txt.
 #include <string>
 #include <vector>
 
@@ -15,8 +15,11 @@ struct AssetFolder {
   std::string problem;  // empty when usable; else one line naming the folder and what lacks
 };
 
-// `option` is --assets (may be empty); `programDir` the folder of the running program.
-AssetFolder findAssetFolder(const std::string& option, const std::string& programDir);
+// `option` is --assets (may be empty); `programDir` the folder of the running program;
+// `buildTreeAssets` the build's asset folder relative to it, for the program in the
+// build folder only (null for the installed program).
+AssetFolder findAssetFolder(const std::string& option, const std::string& programDir,
+                            const char* buildTreeAssets);
 
 // What is wrong with `dir` as an asset folder ("does not exist", "is empty", "has no
 // manifest.txt"); empty when it holds the manifest.

@@ -30,6 +30,9 @@ struct Options {
   std::string screenshotFile;             // --screenshot FILE (default kDefaultScreenshot)
   std::optional<double> quitAfter;        // --quit-after SECONDS
   bool help = false;
+  // Not from the command line: the build's asset folder relative to the program, set by
+  // the program built to run in the build folder (null in the installed program).
+  const char* buildTreeAssets = nullptr;
 
   // The frame (1/60 s from the first scene's start) of a time given in seconds.
   static uint64_t frameOf(double seconds);
@@ -37,8 +40,5 @@ struct Options {
 
 // Parses argv; returns nullopt and fills *error (one line) on a bad command line.
 std::optional<Options> parseOptions(int argc, char** argv, std::string* error);
-// The full help: every option with its default, the folders, the environment and the
-// exit codes.
-const char* usageText();
 
 }  // namespace desktop

@@ -203,3 +203,17 @@ TEST_F(AppRunTest, ScreenViewReportsGoOverHttpsUnlessToLoopback) {
 }
 
 }  // namespace
+
+namespace {
+
+// With neither XDG_DATA_HOME nor HOME the data folder is ./zarimo (where the game's
+// lock, its first file, appears).
+TEST_F(AppRunTest, WithoutHomeTheDataFolderIsZarimoInTheCurrentFolder) {
+  const std::string cmd = "cd '" + dir_.string() +
+                          "' && env -u HOME -u XDG_DATA_HOME timeout -s KILL 60 '" + ZARIMO_BIN +
+                          "' --headless --quit-after 0.2 > nohome.out 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << output("nohome");
+  EXPECT_TRUE(std::filesystem::is_regular_file(path("zarimo/zarimo.lock"))) << output("nohome");
+}
+
+}  // namespace

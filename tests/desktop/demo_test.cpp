@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,31 @@ TEST_F(DemoTest, PlaysEveryActivityToASavedPhotoWithTheSeedsChoices) {
   // Both photos reached the gallery, the second beside the first.
   expectDecodes(path("pictures") / "Zarimo" / "Zarimo photo 1.png");
   expectDecodes(path("pictures") / "Zarimo" / "Zarimo photo 2.png");
+}
+
+// --record during the demo records the demo's touches: replayed with the same seed,
+// the recording plays the same game.
+TEST_F(DemoTest, RecordingTheDemoRecordsItsTouches) {
+  ASSERT_EQ(
+      run("demo", "--headless --demo --seed 3 --record demo.rec --trace demo.trace", pictures()), 0)
+      << output("demo");
+  const std::string recording = readAll(path("demo.rec"));
+  EXPECT_NE(recording.find(" down 0 "), std::string::npos) << recording;
+  EXPECT_NE(recording.find(" up 0 "), std::string::npos) << recording;
+  ASSERT_EQ(run("again", "--headless --seed 3 --replay demo.rec --trace again.trace", pictures()),
+            0)
+      << output("again");
+  const std::string demo = readAll(path("demo.trace")), again = readAll(path("again.trace"));
+  // The same scenes in the same frames (the demo's own log lines aside).
+  auto scenes = [](const std::string& trace) {
+    std::string out;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(" scene ") != std::string::npos) out += line + "\n";
+    return out;
+  };
+  EXPECT_NE(scenes(demo).find(" scene Camera_View"), std::string::npos) << scenes(demo);
+  EXPECT_EQ(scenes(again), scenes(demo));
 }
 
 TEST_F(DemoTest, KilledAtAnyMomentItLeavesEveryFileReadable) {

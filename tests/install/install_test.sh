@@ -24,11 +24,31 @@ icon_sizes=(16 24 32 48 64 128 256 512)
 # Files every install holds, relative to the prefix.
 check_tree() {
   local root=$1
-  [ -x "$root/bin/zarimo" ] || fail "no executable bin/zarimo in $root"
+  [ -x "$root/games/zarimo" ] || fail "no executable games/zarimo in $root"
   [ -f "$root/share/zarimo/manifest.txt" ] || fail "no share/zarimo/manifest.txt"
   [ -f "$root/share/zarimo/MainScreen_Bg1ipad.png" ] || fail "no pictures in share/zarimo"
   [ ! -e "$root/share/zarimo/.generated" ] || fail "the build's stamp was installed"
-  [ -f "$root/share/doc/zarimo/README.md" ] || fail "no share/doc/zarimo/README.md"
+  for doc in README.md copyright changelog.gz; do
+    [ -f "$root/share/doc/zarimo/$doc" ] || fail "no share/doc/zarimo/$doc"
+  done
+  gzip -t "$root/share/doc/zarimo/changelog.gz" || fail "changelog.gz is not gzip"
+  local page=$root/share/man/man6/zarimo.6.gz
+  [ -f "$page" ] || fail "no manual page share/man/man6/zarimo.6.gz"
+  # The manual page names every option --help names (both come from one table).
+  local option escaped options
+  zcat "$page" >"$work/zarimo.6"
+  options=$("$root/games/zarimo" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p')
+  [ "$(wc -l <<<"$options")" -ge 10 ] || fail "--help lists too few options: $options"
+  for option in $options; do
+    escaped=$(sed 's/-/\\-/g' <<<"$option")
+    grep -qxF ".B $escaped" "$work/zarimo.6" || grep -qF ".B $escaped \\fI" "$work/zarimo.6" ||
+      grep -qF ".B $escaped, " "$work/zarimo.6" || fail "the manual page lacks $option"
+  done
+  if command -v man >/dev/null; then
+    local warnings
+    warnings=$(zcat "$page" | MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null || true)
+    [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+  fi
   local entry=$root/share/applications/zarimo.desktop
   [ -f "$entry" ] || fail "no desktop entry"
   for key in '^Name=Zarimo$' '^Comment=.' '^Icon=zarimo$' '^Exec=zarimo$' '^Terminal=false$' \
@@ -43,7 +63,20 @@ check_tree() {
     size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print ($1*16777216+$2*65536+$3*256+$4) "x" ($5*16777216+$6*65536+$7*256+$8)}')
     [ "$size" = "${n}x${n}" ] || fail "icon $icon is $size"
   done
-  if grep -qF "$build" "$root/bin/zarimo"; then fail "bin/zarimo holds the build path $build"; fi
+  if grep -qF "$build" "$root/games/zarimo"; then fail "games/zarimo holds the build path $build"; fi
+  # Nor a path of the build tree relative to itself: set beside a build's asset folder
+  # as the build's own program is, it still finds no assets there.
+  local fake=$work/fake-build
+  rm -rf "$fake"
+  mkdir -p "$fake/hosts/desktop" "$fake/assets"
+  cp "$root/games/zarimo" "$fake/hosts/desktop/zarimo"
+  cp -a "$root/share/zarimo/." "$fake/assets/"
+  local out
+  out=$(cd "$work" && env -u ZARIMO_ASSET_DIR "$fake/hosts/desktop/zarimo" --headless \
+    --data "$work/fake-data" --quit-after 0.1 2>&1) || fail "the app beside a build exited with $?"
+  grep -qF "no asset folder: $fake/hosts/share/zarimo holds manifest.txt;" <<<"$out" ||
+    fail "the installed app looked in a build's asset folder: $out"
+  rm -rf "$fake" "$work/fake-data"
 }
 
 case "$what" in
@@ -62,7 +95,7 @@ case "$what" in
     (
       cd "$work/elsewhere"
       env -u ZARIMO_ASSET_DIR -u XDG_DATA_HOME HOME="$work/home" XDG_PICTURES_DIR="$work/pictures" \
-        "$work/copy/bin/zarimo" --headless --verbose --seed 3 --data "$work/data" \
+        "$work/copy/games/zarimo" --headless --verbose --seed 3 --data "$work/data" \
         --replay "$replay" --trace spa.trace --screenshot-after 12 --screenshot spa.png
     ) >"$work/run.txt" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { tail -n 20 "$work/run.txt"; fail "the installed app exited with $status"; }
@@ -73,7 +106,7 @@ case "$what" in
     [ -s "$work/elsewhere/spa.png" ] || fail "no screenshot written"
     # Without the assets beside it the app says where it looked, once, and still runs.
     rm "$work/copy/share/zarimo/manifest.txt"
-    (cd "$work/elsewhere" && env -u ZARIMO_ASSET_DIR "$work/copy/bin/zarimo" --headless \
+    (cd "$work/elsewhere" && env -u ZARIMO_ASSET_DIR "$work/copy/games/zarimo" --headless \
       --data "$work/data" --quit-after 0.2) >"$work/bare.txt" 2>&1 || fail "exited with $? without assets"
     grep -qF "no asset folder: $work/copy/share/zarimo" "$work/bare.txt" ||
       { cat "$work/bare.txt"; fail "no line naming the folder it looked in"; }
@@ -93,7 +126,7 @@ case "$what" in
     # The package names alone, one a line.
     names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
     # Every library the app needs comes from a package named in Depends.
-    for lib in $(objdump -p "$work/root/usr/bin/zarimo" | awk '/NEEDED/ {print $2}'); do
+    for lib in $(objdump -p "$work/root/usr/games/zarimo" | awk '/NEEDED/ {print $2}'); do
       # (awk reads to the end: a reader that stops early makes the writer's SIGPIPE fail the
       # pipeline under pipefail, and set -e then ends the test without a word)
       path=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ && !found {print $NF; found = 1}')
@@ -108,6 +141,12 @@ case "$what" in
       make binutils build-essential; do
       if grep -Eqx "$tool" <<<"$names"; then fail "build tool $tool in Depends: $depends"; fi
     done
+    # Debian's own checks of the package: no error, no warning (informational tags and
+    # overrides aside).
+    command -v lintian >/dev/null || fail "lintian missing (scripts/setup.sh)"
+    lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 ||
+      { cat "$work/lintian.txt"; fail "lintian found problems"; }
+    if grep -E '^[EW]: ' "$work/lintian.txt"; then fail "lintian found problems"; fi
     echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
     ;;
   *)
