@@ -220,6 +220,9 @@ bool App::lockDataFolder() {
       zr::logWarning("data: cannot write to %s: %s; photos and settings will not be kept",
                      p.writableDir.c_str(), why.c_str());
       return true;
+    case DataLock::Result::NotAFile:
+      zr::logWarning("data: %s; a second game on this folder would not be stopped", why.c_str());
+      return true;
   }
   return true;
 }

@@ -23,13 +23,13 @@ DataLock::Result DataLock::take(const std::string& dir, std::string* why) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     *why = "cannot open " + path + ": " + std::strerror(errno);
-    return Result::Unavailable;
+    return errno == ELOOP ? Result::NotAFile : Result::Unavailable;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     *why = path + " is not a regular file";
     ::close(fd);
-    return Result::Unavailable;
+    return Result::NotAFile;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;

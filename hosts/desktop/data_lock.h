@@ -15,6 +15,7 @@ class DataLock {
     Held,         // the lock is this process's until it is destroyed
     Busy,         // another running game holds it
     Unavailable,  // no lock file can be made there (a read-only or missing folder)
+    NotAFile,     // something other than a regular file stands in the lock's place
   };
 
   DataLock() = default;
@@ -23,7 +24,7 @@ class DataLock {
   DataLock& operator=(const DataLock&) = delete;
 
   // Takes the lock of `dir`. Busy: *why names the holder's process when it wrote it;
-  // Unavailable: *why says why the file could not be opened.
+  // Unavailable, NotAFile: *why says why the file could not be used.
   Result take(const std::string& dir, std::string* why);
 
  private:

@@ -114,8 +114,7 @@ const std::vector<OptionHelp>& optionTable() {
        "zarimo.png in the current folder"},
       {"--quit-after", "S", "stops after S seconds of game time",
        "runs until the window is closed, or headless until the replay or the demo ends"},
-      {"--record", "FILE", "writes the player's input (or the demo's) as a replay script",
-       "none"},
+      {"--record", "FILE", "writes the player's input (or the demo's) as a replay script", "none"},
       {"--replay", "FILE",
        "plays a replay script: one event a line, \"F down ID X Y\", \"F move ID X Y\", \"F up "
        "ID X Y\", \"F cancel ID X Y\", \"F back\", \"F quit\", \"F shot NAME.png\"; F is the "

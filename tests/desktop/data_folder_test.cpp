@@ -93,7 +93,7 @@ TEST_F(DataFolderTest, TwoFoldersAreTwoLocks) {
   fs::create_directories(path("c"));
   fs::create_symlink(path("elsewhere"), path("c") / desktop::kLockFile);
   desktop::DataLock c, d;
-  EXPECT_EQ(c.take(path("c").string(), &why), desktop::DataLock::Result::Unavailable);
+  EXPECT_EQ(c.take(path("c").string(), &why), desktop::DataLock::Result::NotAFile);
   EXPECT_FALSE(fs::exists(path("elsewhere")));
   EXPECT_EQ(d.take(path("none").string(), &why), desktop::DataLock::Result::Unavailable);
   EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;

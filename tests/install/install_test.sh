@@ -64,7 +64,14 @@ check_tree() {
     [ "$size" = "${n}x${n}" ] || fail "icon $icon is $size"
   done
   if grep -qF "$build" "$root/games/zarimo"; then fail "games/zarimo holds the build path $build"; fi
-  # Nor a path of the build tree relative to itself: set beside a build's asset folder
+  # Nor a path of the build tree relative to itself (the build's own program holds the
+  # asset folder as seen from its folder)...
+  local relative
+  relative=$(realpath -m --relative-to="$build/hosts/desktop" "$build/assets")
+  if grep -qF "$relative" "$root/games/zarimo"; then fail "games/zarimo holds $relative"; fi
+  grep -qF "$relative" "$build/hosts/desktop/zarimo" ||
+    fail "the build's program does not hold $relative: the check above proves nothing"
+  # ...and set beside a build's asset folder
   # as the build's own program is, it still finds no assets there.
   local fake=$work/fake-build
   rm -rf "$fake"
