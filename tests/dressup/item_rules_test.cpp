@@ -303,6 +303,93 @@ INSTANTIATE_TEST_SUITE_P(
                                .pages = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}}),
     [](const ::testing::TestParamInfo<Wardrobe>& p) { return std::string(p.param.name); });
 
+// --- Where the wardrobe stands -------------------------------------------------------
+
+struct Slots {
+  const char* name;
+  int category;
+  const char* thumbnail;
+  int count;
+  std::vector<zr::Vec2> slots;  // top to bottom; thumbnail k at slot (k - 1) mod size
+};
+
+void PrintTo(const Slots& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WardrobeSlots : public DressUpRules, public ::testing::WithParamInterface<Slots> {};
+
+TEST_P(WardrobeSlots, ButtonsPanelsAndThumbnailsStandInTheirPlaces) {
+  const Slots& c = GetParam();
+  open();
+  const zr::Vec2 homes[6] = {{19, 823}, {19, 698}, {19, 574}, {19, 452}, {19, 327}, {19, 206}};
+  auto button = [&](int k) { return any(numbered("Dressup_Leftpanel%d.png", k)); };
+  auto panel = [&](int k) {
+    return engine().findFirstByPicture(numbered("Dressup_Rightpanel%d.png", k));
+  };
+  if (c.category == 1) {
+    // After the entry: button 1 stands out by 30, the others at home; panel 1 is in.
+    EXPECT_EQ(button(1)->getPosition(), homes[0] + zr::Vec2(30, 0));
+    for (int k = 2; k <= 6; ++k) EXPECT_EQ(button(k)->getPosition(), homes[k - 1]) << k;
+    EXPECT_EQ(panel(1)->getPosition(), zr::Vec2(691, 512));
+    EXPECT_EQ(any("Dressup_OnUP.png")->getPosition(), zr::Vec2(693, 872));
+    EXPECT_EQ(any("Dressup_OnDown.png")->getPosition(), zr::Vec2(693, 145));
+    for (int k = 2; k <= 6; ++k) EXPECT_EQ(panel(k)->getPosition(), zr::Vec2(1050, 512)) << k;
+  } else {
+    openCategory(c.category);
+    // A switch: the open button stands out by 25, its panel comes in a little higher.
+    for (int k = 1; k <= 6; ++k)
+      EXPECT_EQ(button(k)->getPosition(),
+                homes[k - 1] + zr::Vec2(k == c.category ? 25.0f : 0.0f, 0))
+          << k;
+    for (int k = 1; k <= 6; ++k)
+      EXPECT_EQ(panel(k)->getPosition(), k == c.category ? zr::Vec2(691, 524) : zr::Vec2(1050, 524))
+          << k;
+    EXPECT_EQ(any("Dressup_OnUP.png")->getPosition(), zr::Vec2(693, 882));
+    EXPECT_EQ(any("Dressup_OnDown.png")->getPosition(), zr::Vec2(693, 160));
+  }
+  for (int k = 1; k <= c.count; ++k) {
+    zr::Sprite* t = any(numbered(c.thumbnail, k));
+    ASSERT_NE(t, nullptr) << k;
+    EXPECT_EQ(t->getParent(), panel(c.category)) << k;
+    EXPECT_EQ(t->getPosition(), c.slots[static_cast<size_t>(k - 1) % c.slots.size()]) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, WardrobeSlots,
+    ::testing::Values(Slots{.name = "Hair",
+                            .category = 1,
+                            .thumbnail = "Dressop_Panel_Hair%d.png",
+                            .count = 10,
+                            .slots = {{77, 561}, {77, 348}, {77, 137}}},
+                      Slots{.name = "Necklace",
+                            .category = 2,
+                            .thumbnail = "Dressop_Panel_Necles%d.png",
+                            .count = 15,
+                            .slots = {{77, 608}, {77, 485}, {77, 351}, {77, 216}, {77, 91}}},
+                      Slots{.name = "Dress",
+                            .category = 3,
+                            .thumbnail = "Dressop_Panel_Dress%d.png",
+                            .count = 9,
+                            .slots = {{79, 520}, {77, 193}}},
+                      Slots{.name = "Bracelet",
+                            .category = 4,
+                            .thumbnail = "Dressop_Panel_Braclet%d.png",
+                            .count = 12,
+                            .slots = {{79, 606}, {79, 436}, {79, 266}, {79, 104}}},
+                      Slots{.name = "Shoes",
+                            .category = 5,
+                            .thumbnail = "Dressop_Panel_Shoes%d.png",
+                            .count = 9,
+                            .slots = {{81, 621}, {81, 494}, {81, 357}, {81, 227}, {81, 98}}},
+                      Slots{.name = "Bag",
+                            .category = 6,
+                            .thumbnail = "Dressop_Panel_Bag%d.png",
+                            .count = 10,
+                            .slots = {{81, 621}, {81, 477}, {81, 350}, {81, 223}, {81, 98}}}),
+    [](const ::testing::TestParamInfo<Slots>& p) { return std::string(p.param.name); });
+
 TEST_F(DressUpRules, TheDressCategorySpeaksItsLineOncePerVisit) {
   open();
   openCategory(3);

@@ -33,18 +33,86 @@ struct FrameCase {
   double touchAt;  // 0: on from set-up
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const FrameCase kFrames[] = {
-    {"Spa", &SpaView::scene, "Zarimo_SpaView", &objSettingSpa, 100, false, true, &partObj, 100, 200,
-     true, true, "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3", 0.6, 0},
-    {"Hair", &HairSalon::scene, "Zarimo_HairSalon", &settingHairSalon, 10000, true, true, nullptr,
-     0, 0, true, true, "TIME TO FOR THE HAIR TREATMENT.mp3", 1.0, 2.1},
-    {"MakeUp", &Phase2_MakeUpView::scene, "Zarimo_Phase2_MakeUpView", &settingPhase2, 100, true,
-     true, &particlePhase2, 100, 100, false, true, "I WISH TO HAVE COMPLETE MAKE OVER.mp3", 0.5,
-     1.0},
-    {"Dressup", &Dressup_View::scene, "Zarimo_Dressup", &settingDressup, 10000, true, true,
-     &particleDressup, 10000, 0, false, false, "TIME TO DRESS UP NOW.mp3", 1.0, 2.1},
-    {"Camera", &Camera_View::scene, "Zarimo_CameraView", &settingCamera, 99, true, false, nullptr,
-     0, 0, false, true, "TIME TO FOR THE PHOTO SHOOT .mp3", 1.0, 2.1},
+    {.name = "Spa",
+     .build = &SpaView::scene,
+     .report = "Zarimo_SpaView",
+     .panelHandle = &objSettingSpa,
+     .panelZ = 100,
+     .hasPrevious = false,
+     .hasNext = true,
+     .particleHandle = &partObj,
+     .particleZ = 100,
+     .hintZ = 200,
+     .resetsLook = true,
+     .cameraFlagClearedAtSetUp = true,
+     .voice = "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3",
+     .voiceAt = 0.6,
+     .touchAt = 0},
+    {.name = "Hair",
+     .build = &HairSalon::scene,
+     .report = "Zarimo_HairSalon",
+     .panelHandle = &settingHairSalon,
+     .panelZ = 10000,
+     .hasPrevious = true,
+     .hasNext = true,
+     .particleHandle = nullptr,
+     .particleZ = 0,
+     .hintZ = 0,
+     .resetsLook = true,
+     .cameraFlagClearedAtSetUp = true,
+     .voice = "TIME TO FOR THE HAIR TREATMENT.mp3",
+     .voiceAt = 1.0,
+     .touchAt = 2.1},
+    {.name = "MakeUp",
+     .build = &Phase2_MakeUpView::scene,
+     .report = "Zarimo_Phase2_MakeUpView",
+     .panelHandle = &settingPhase2,
+     .panelZ = 100,
+     .hasPrevious = true,
+     .hasNext = true,
+     .particleHandle = &particlePhase2,
+     .particleZ = 100,
+     .hintZ = 100,
+     .resetsLook = false,
+     .cameraFlagClearedAtSetUp = true,
+     .voice = "I WISH TO HAVE COMPLETE MAKE OVER.mp3",
+     .voiceAt = 0.5,
+     .touchAt = 1.0},
+    {.name = "Dressup",
+     .build = &Dressup_View::scene,
+     .report = "Zarimo_Dressup",
+     .panelHandle = &settingDressup,
+     .panelZ = 10000,
+     .hasPrevious = true,
+     .hasNext = true,
+     .particleHandle = &particleDressup,
+     .particleZ = 10000,
+     .hintZ = 0,
+     .resetsLook = false,
+     .cameraFlagClearedAtSetUp = false,
+     .voice = "TIME TO DRESS UP NOW.mp3",
+     .voiceAt = 1.0,
+     .touchAt = 2.1},
+    {.name = "Camera",
+     .build = &Camera_View::scene,
+     .report = "Zarimo_CameraView",
+     .panelHandle = &settingCamera,
+     .panelZ = 99,
+     .hasPrevious = true,
+     .hasNext = false,
+     .particleHandle = nullptr,
+     .particleZ = 0,
+     .hintZ = 0,
+     .resetsLook = false,
+     .cameraFlagClearedAtSetUp = true,
+     .voice = "TIME TO FOR THE PHOTO SHOOT .mp3",
+     .voiceAt = 1.0,
+     .touchAt = 2.1},
 };
 
 class ActivityFrameTest : public GameTest, public ::testing::WithParamInterface<FrameCase> {
@@ -143,29 +211,32 @@ struct StartUpCase {
   const char* voice;
   const char* at[7];
 };
+void PrintTo(const StartUpCase& c, std::ostream* os) {
+  *os << c.name;
+}
 constexpr double kStartUpTimes[7] = {0.4, 0.7, 0.9, 1.1, 1.9, 2.05, 2.2};
 
 const StartUpCase kStartUps[] = {
-    {"Spa",
-     &SpaView::scene,
-     "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3",
-     {"-t--", "vt--", "vt--", "vt--", "vt--", "vtb-", "vtb-"}},
-    {"Hair",
-     &HairSalon::scene,
-     "TIME TO FOR THE HAIR TREATMENT.mp3",
-     {"----", "----", "----", "v---", "v---", "v-b-", "vtb-"}},
-    {"MakeUp",
-     &Phase2_MakeUpView::scene,
-     "I WISH TO HAVE COMPLETE MAKE OVER.mp3",
-     {"----", "v---", "v---", "vt--", "vt--", "vtb-", "vtb-"}},
-    {"Dressup",
-     &Dressup_View::scene,
-     "TIME TO DRESS UP NOW.mp3",
-     {"---c", "---c", "---c", "v--c", "v--c", "v-bc", "vtb-"}},
-    {"Camera",
-     &Camera_View::scene,
-     "TIME TO FOR THE PHOTO SHOOT .mp3",
-     {"----", "----", "----", "v---", "v---", "v-b-", "vtb-"}},
+    {.name = "Spa",
+     .build = &SpaView::scene,
+     .voice = "WISH TO LOOK GORGEOUS AND BEAUTIFUL.mp3",
+     .at = {"-t--", "vt--", "vt--", "vt--", "vt--", "vtb-", "vtb-"}},
+    {.name = "Hair",
+     .build = &HairSalon::scene,
+     .voice = "TIME TO FOR THE HAIR TREATMENT.mp3",
+     .at = {"----", "----", "----", "v---", "v---", "v-b-", "vtb-"}},
+    {.name = "MakeUp",
+     .build = &Phase2_MakeUpView::scene,
+     .voice = "I WISH TO HAVE COMPLETE MAKE OVER.mp3",
+     .at = {"----", "v---", "v---", "vt--", "vt--", "vtb-", "vtb-"}},
+    {.name = "Dressup",
+     .build = &Dressup_View::scene,
+     .voice = "TIME TO DRESS UP NOW.mp3",
+     .at = {"---c", "---c", "---c", "v--c", "v--c", "v-bc", "vtb-"}},
+    {.name = "Camera",
+     .build = &Camera_View::scene,
+     .voice = "TIME TO FOR THE PHOTO SHOOT .mp3",
+     .at = {"----", "----", "----", "v---", "v---", "v-b-", "vtb-"}},
 };
 
 class StartUpTest : public GameTest, public ::testing::WithParamInterface<StartUpCase> {};
@@ -200,12 +271,16 @@ struct CompanionCase {
   const char* order;  // 'c' celebration layer, 'h' hint hand, 'p' settings panel
 };
 
+void PrintTo(const CompanionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const CompanionCase kCompanions[] = {
-    {"Spa", &SpaView::scene, "cph"},
-    {"Hair", &HairSalon::scene, "p"},
-    {"MakeUp", &Phase2_MakeUpView::scene, "pch"},
-    {"Dressup", &Dressup_View::scene, "pc"},
-    {"Camera", &Camera_View::scene, "p"},
+    {.name = "Spa", .build = &SpaView::scene, .order = "cph"},
+    {.name = "Hair", .build = &HairSalon::scene, .order = "p"},
+    {.name = "MakeUp", .build = &Phase2_MakeUpView::scene, .order = "pch"},
+    {.name = "Dressup", .build = &Dressup_View::scene, .order = "pc"},
+    {.name = "Camera", .build = &Camera_View::scene, .order = "p"},
 };
 
 class CompanionOrderTest : public GameTest, public ::testing::WithParamInterface<CompanionCase> {};
