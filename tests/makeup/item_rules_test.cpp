@@ -800,6 +800,165 @@ INSTANTIATE_TEST_SUITE_P(
                    .line = "VERY STYLISH .mp3"}),
     [](const ::testing::TestParamInfo<Compliment>& p) { return std::string(p.param.name); });
 
+// --- The idle bounce ------------------------------------------------------------------------
+
+// Every second one item of the page in view bounces: the draw picks it among the page's
+// candidates (modulo 5, or the value AND 3 where the page has four), and it shrinks to its
+// factor and back. The draw 7 gives 2 modulo 5 but 3 with the mask.
+struct Bounce {
+  int page;
+  const char* picture;  // %d: the item's number
+  const char* child;    // the bouncing child of the item, or null: the item itself
+  std::vector<int> candidates;
+  int chosen;
+  float factor;
+};
+
+TEST_F(MakeUpRules, EveryPageBouncesTheDrawnItem) {
+  const Bounce rows[] = {
+      {.page = 0,
+       .picture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {2, 3, 4, 5, 6},
+       .chosen = 4,
+       .factor = 0.8f},
+      {.page = 1,
+       .picture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {7, 8, 9, 10},
+       .chosen = 10,
+       .factor = 0.8f},
+      {.page = 2,
+       .picture = "Phase2_CHAR_EYE-LASH_OnPanel_Brushes_1_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4},
+       .chosen = 4,
+       .factor = 0.9f},
+      {.page = 3,
+       .picture = "Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png",
+       .child = "Phase2_CHAR_EYE-SHADOW_OnPanel_Brush.png",
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.8f},
+      {.page = 4,
+       .picture = "Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png",
+       .child = "Phase2_CHAR_EYE-SHADOW_OnPanel_Brush.png",
+       .candidates = {6, 7, 8, 9, 10},
+       .chosen = 8,
+       .factor = 0.8f},
+      {.page = 5,
+       .picture = "Phase2_CHAR_Lips_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.9f},
+      {.page = 6,
+       .picture = "Phase2_CHAR_Lips_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {6, 7, 8, 9, 10},
+       .chosen = 8,
+       .factor = 0.9f},
+      {.page = 7,
+       .picture = "Phase2_CHAR_BLUSH_SET1_OnPanel_Brush_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.8f},
+      {.page = 8,
+       .picture = "Phase2_CHAR_BLUSH_SET2_OnPanel_Brush_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.8f},
+      {.page = 9,
+       .picture = "Phase2_CHAR_NoseRing_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.8f},
+      {.page = 10,
+       .picture = "Phase2_CHAR_NoseRing_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {6, 7, 8, 9, 10},
+       .chosen = 8,
+       .factor = 0.8f},
+      {.page = 11,
+       .picture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.9f},
+      {.page = 12,
+       .picture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png",
+       .child = nullptr,
+       .candidates = {6, 7, 8, 9, 10},
+       .chosen = 8,
+       .factor = 0.9f},
+      {.page = 13,
+       .picture = "Phase2_CHAR_Necklace_OnPanel_Necklace_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.8f},
+      {.page = 14,
+       .picture = "Phase2_CHAR_Necklace_OnPanel_Necklace_%d.png",
+       .child = nullptr,
+       .candidates = {6, 7, 8, 9, 10},
+       .chosen = 8,
+       .factor = 0.8f},
+      {.page = 15,
+       .picture = "Phase2_CHAR_Necklace_OnPanel_Necklace_%d.png",
+       .child = nullptr,
+       .candidates = {11, 12, 13, 14, 15},
+       .chosen = 13,
+       .factor = 0.8f},
+      {.page = 16,
+       .picture = "Phase2_CHAR_BINDO_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {1, 2, 3, 4, 5},
+       .chosen = 3,
+       .factor = 0.8f},
+      {.page = 17,
+       .picture = "Phase2_CHAR_BINDO_OnPanel_%d.png",
+       .child = nullptr,
+       .candidates = {6, 7, 8, 9, 10},
+       .chosen = 8,
+       .factor = 0.8f},
+  };
+  auto bouncer = [&](const Bounce& b, int n) -> zr::Node* {
+    zr::Sprite* item = any(numbered(b.picture, n));
+    if (!item || !b.child) return item;
+    for (zr::Node* c : item->getChildren())
+      if (auto* s = dynamic_cast<zr::Sprite*>(c); s && s->getPictureName() == b.child) return s;
+    return nullptr;
+  };
+  for (const Bounce& b : rows) {
+    SCOPED_TRACE("page " + std::to_string(b.page));
+    if (b.page > 0) {
+      nextPage();  // 0.85 s; the next bounce comes 1 s after the arrow tap
+      ++page_;
+    }
+    zr::rng().seed(1);
+    zr::rng().feed(std::vector<uint32_t>(500, 7));
+    std::vector<float> lowest(b.candidates.size(), 10.0f);
+    for (int frame = 0; frame < 70; ++frame) {
+      engine().advanceFrames(1);
+      for (size_t i = 0; i < b.candidates.size(); ++i) {
+        zr::Node* n = bouncer(b, b.candidates[i]);
+        ASSERT_NE(n, nullptr) << b.candidates[i];
+        lowest[i] = std::min(lowest[i], n->getScaleX());
+      }
+    }
+    for (size_t i = 0; i < b.candidates.size(); ++i) {
+      if (b.candidates[i] == b.chosen) {
+        EXPECT_NEAR(lowest[i], b.factor, 0.02f) << "item " << b.candidates[i];
+      } else {
+        EXPECT_GT(lowest[i], 0.99f) << "item " << b.candidates[i] << " bounced";
+      }
+    }
+  }
+}
+
 // --- The eyes follow the finger ---------------------------------------------------------
 
 TEST_F(MakeUpRules, TheLensesFollowTheFingerAboveThePanelByANinthOfAHundredth) {
