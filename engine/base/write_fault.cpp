@@ -1,5 +1,7 @@
 #include "engine/base/write_fault.h"
 
+#include <signal.h>
+
 #include <atomic>
 
 namespace zr {
@@ -26,7 +28,9 @@ void clearWriteFault() {
 int writeFaultAt(WriteStep step) {
   const unsigned f = gFault.load(std::memory_order_relaxed);
   if (f == 0 || (f >> 16) != static_cast<unsigned>(step) + 1) return 0;
-  return static_cast<int>(f & 0xffffu);
+  const int error = static_cast<int>(f & 0xffffu);
+  if (error == kKilledAtStep) ::raise(SIGKILL);
+  return error;
 }
 
 }  // namespace zr

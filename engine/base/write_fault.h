@@ -11,7 +11,12 @@ enum class WriteStep {
   Write,   // writing its bytes
   Sync,    // flushing it to the disk
   Rename,  // putting it in the target's place
+  Link,    // giving a finished copy its own name (the hosts' gallery and share copies)
 };
+
+// As the error of a fault: the process is killed (SIGKILL) at that step instead, as a
+// phone ends an app at any moment; for tests that run the write in a child process.
+inline constexpr int kKilledAtStep = 0xffff;
 
 void setWriteFault(WriteStep step, int error);
 void clearWriteFault();

@@ -260,8 +260,8 @@ bool App::setUp() {
     s.audio = std::make_unique<zr::SdlMixerAudio>();
     s.messageBox = std::make_unique<zr::SdlMessageBox>();
   }
-  s.host =
-      std::make_unique<DesktopHost>(defaultHostFolders(p.writableDir), [this] { quit_ = true; });
+  const HostFolders folders = defaultHostFolders(p.writableDir);
+  s.host = std::make_unique<DesktopHost>(folders, [this] { quit_ = true; });
   s.http = std::make_unique<zr::CurlHttpClient>();
   s.store = std::make_unique<zr::FileStore>(p.writableDir + "/settings.store");
   s.renderer = zr::makeDefaultRenderer();
@@ -271,7 +271,9 @@ bool App::setUp() {
   p.http = s.http.get();
   p.store = s.store.get();
   p.messageBox = s.messageBox.get();
-  if (trace_) s.trace = std::make_unique<replay::PlatformTrace>(*trace_, *s.audio);
+  if (trace_)
+    s.trace = std::make_unique<replay::PlatformTrace>(*trace_, *s.audio,
+                                                      std::vector<std::string>{folders.galleryDir});
 
   auto* director = zr::Director::getInstance();
   director->setRenderer(s.renderer.get());

@@ -21,8 +21,8 @@ HostFolders defaultHostFolders(const std::string& writableDir);
 
 class DesktopHost : public zr::HostServices {
  public:
-  DesktopHost(HostFolders folders, std::function<void()> quit)
-      : folders_(std::move(folders)), quit_(std::move(quit)) {}
+  // Removes the temporary copies that a run killed in mid-copy left (start-up).
+  DesktopHost(HostFolders folders, std::function<void()> quit);
 
   void saveImageToGallery(const std::string& fileName) override;
   void openShareSheet(const std::string& fileName) override;
@@ -34,11 +34,17 @@ class DesktopHost : public zr::HostServices {
   std::function<void()> quit_;
 };
 
-// Copies `source` into `folder` as "<stem> N.png" with the first N that is free; the
-// new file is created exclusively, so an earlier copy is never overwritten. Returns the
-// path written, or an empty string (with *error) on failure.
+// Copies `source` into `folder` as "<stem> N.png" with the first N that is free: the
+// bytes go to a temporary file beside it ("<stem>.png.XXXXXX"), are synced, and the file
+// is then linked to the name, which never replaces an earlier copy; a copy cut short
+// leaves at most that temporary file. Returns the path written, or an empty string (with
+// *error) on failure.
 std::string copyToNewFile(const std::string& source, const std::string& folder,
                           const std::string& stem, std::string* error);
+
+// Removes the temporary files of copies cut short from the gallery and share folders;
+// returns how many.
+int removeUnfinishedCopies(const HostFolders& folders);
 
 // A file name the game hands over must be a plain name inside the writable directory.
 bool isPlainFileName(const std::string& name);

@@ -91,7 +91,7 @@ std::string outputError(const RunFile& file) {
 FILE* openOutput(const std::string& path, std::string* why) {
   // No O_TRUNC yet: what was opened is checked first, so a FIFO or device put in the
   // file's place after the run's checks is left as it is. O_NOFOLLOW refuses a link.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     *why = errno == ELOOP   ? "it is a symbolic link"
            : errno == ENXIO ? "a FIFO with no reader"

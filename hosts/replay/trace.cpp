@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/director.h"
+#include "engine/services/file_store.h"
 #include "engine/services/platform.h"
 
 namespace replay {
@@ -104,13 +105,20 @@ void TracingHost::titleBackKey() {
   inner_.titleBackKey();
 }
 
+bool TracingStore::flush() {
+  const bool written = inner_.flush();
+  if (written) trace_.write("write " + name_);
+  return written;
+}
+
 void TracingMessageBox::show(const std::string& title, const std::string& text) {
   trace_.write("box " + title + " | " + text);
   inner_.show(title, text);
 }
 
-PlatformTrace::PlatformTrace(TraceWriter& trace, zr::AudioBase& audio)
-    : audio_(audio, trace), observer_(trace, zr::platform().writableDir) {
+PlatformTrace::PlatformTrace(TraceWriter& trace, zr::AudioBase& audio,
+                             std::vector<std::string> otherFolders)
+    : audio_(audio, trace), observer_(trace, zr::platform().writableDir, std::move(otherFolders)) {
   auto& p = zr::platform();
   if (p.host) {
     host_ = std::make_unique<TracingHost>(*p.host, trace);
@@ -124,6 +132,15 @@ PlatformTrace::PlatformTrace(TraceWriter& trace, zr::AudioBase& audio)
     box_ = std::make_unique<TracingMessageBox>(*p.messageBox, trace);
     p.messageBox = box_.get();
   }
+  // Only a store kept in a file writes one; the file is named as the observer names it.
+  if (auto* file = dynamic_cast<zr::FileStore*>(p.store)) {
+    const std::string& path = file->path();
+    const std::string& dir = p.writableDir;
+    std::string name =
+        !dir.empty() && path.rfind(dir + "/", 0) == 0 ? path.substr(dir.size() + 1) : path;
+    store_ = std::make_unique<TracingStore>(*p.store, trace, std::move(name));
+    p.store = store_.get();
+  }
   zr::Director::getInstance()->addObserver(&observer_);
 }
 
@@ -131,10 +148,19 @@ void PlatformTrace::Observer::onSceneStarted(const std::string& name) {
   trace_.write("scene " + name);
 }
 
-// Only what the game writes into its writable directory; screenshots go elsewhere.
+// A file in the writable directory is named relative to it, one in another folder the
+// game writes to (the gallery) by its full path; screenshots, written elsewhere, are not
+// the game's files.
 void PlatformTrace::Observer::onFileWritten(const std::string& path) {
-  if (path.rfind(writableDir_ + "/", 0) == 0)
+  if (path.rfind(writableDir_ + "/", 0) == 0) {
     trace_.write("write " + path.substr(writableDir_.size() + 1));
+    return;
+  }
+  for (const std::string& folder : otherFolders_)
+    if (!folder.empty() && path.rfind(folder + "/", 0) == 0) {
+      trace_.write("write " + path);
+      return;
+    }
 }
 
 }  // namespace replay

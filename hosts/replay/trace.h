@@ -10,11 +10,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/observer.h"
 #include "engine/services/host.h"
 #include "engine/services/http.h"
 #include "engine/services/message_box.h"
+#include "engine/services/store.h"
 #include "engine/sound/audio_base.h"
 
 namespace replay {
@@ -89,34 +91,67 @@ class TracingMessageBox : public zr::MessageBoxService {
   TraceWriter& trace_;
 };
 
+// The store, with a write line for each flush that reached the disk (`name`: its file,
+// as the trace names files).
+class TracingStore : public zr::KeyValueStore {
+ public:
+  TracingStore(zr::KeyValueStore& inner, TraceWriter& trace, std::string name)
+      : inner_(inner), trace_(trace), name_(std::move(name)) {}
+  bool getBool(const std::string& key, bool def) const override { return inner_.getBool(key, def); }
+  int getInt(const std::string& key, int def) const override { return inner_.getInt(key, def); }
+  double getDouble(const std::string& key, double def) const override {
+    return inner_.getDouble(key, def);
+  }
+  std::string getString(const std::string& key, const std::string& def) const override {
+    return inner_.getString(key, def);
+  }
+  void setBool(const std::string& key, bool value) override { inner_.setBool(key, value); }
+  void setInt(const std::string& key, int value) override { inner_.setInt(key, value); }
+  void setDouble(const std::string& key, double value) override { inner_.setDouble(key, value); }
+  void setString(const std::string& key, const std::string& value) override {
+    inner_.setString(key, value);
+  }
+  bool flush() override;
+
+ private:
+  zr::KeyValueStore& inner_;
+  TraceWriter& trace_;
+  std::string name_;
+};
+
 // Every trace line of a run: puts the decorators above in front of the platform's host,
-// HTTP client and message box (when there is one), observes the audio backend, and
+// HTTP client, message box (when there is one) and file store, observes the audio backend, and
 // watches the director for scene starts and for files written into the writable
-// directory. Make it once the platform's services are plugged in; the director must be
-// destroyed before it.
+// directory (and in `otherFolders`, named in full: the host's gallery). Make it once the
+// platform's services are plugged in; the director must be destroyed before it.
 class PlatformTrace {
  public:
-  PlatformTrace(TraceWriter& trace, zr::AudioBase& audio);
+  PlatformTrace(TraceWriter& trace, zr::AudioBase& audio,
+                std::vector<std::string> otherFolders = {});
   PlatformTrace(const PlatformTrace&) = delete;
   PlatformTrace& operator=(const PlatformTrace&) = delete;
 
  private:
   class Observer : public zr::EngineObserver {
    public:
-    Observer(TraceWriter& trace, std::string writableDir)
-        : trace_(trace), writableDir_(std::move(writableDir)) {}
+    Observer(TraceWriter& trace, std::string writableDir, std::vector<std::string> otherFolders)
+        : trace_(trace),
+          writableDir_(std::move(writableDir)),
+          otherFolders_(std::move(otherFolders)) {}
     void onSceneStarted(const std::string& name) override;
     void onFileWritten(const std::string& path) override;
 
    private:
     TraceWriter& trace_;
     std::string writableDir_;
+    std::vector<std::string> otherFolders_;
   };
 
   AudioTrace audio_;
   std::unique_ptr<TracingHost> host_;
   std::unique_ptr<TracingHttp> http_;
   std::unique_ptr<TracingMessageBox> box_;
+  std::unique_ptr<TracingStore> store_;
   Observer observer_;
 };
 

@@ -16,6 +16,31 @@ class ReplayRun : public desktop_test::AppRun {
   void writeScript(const std::string& text) { writeFile("script.txt", text); }
 };
 
+// The trace names every file the game writes: the store when a switch is kept, the
+// picture it shares and the share copy the host makes of it.
+TEST_F(ReplayRun, TheTraceNamesEveryFileWritten) {
+  writeScript(
+      "# title: the music switch, then play; chooser: the spa; its panel: share\n"
+      "100 down 0 210.00 173.00\n"
+      "101 up 0 210.00 173.00\n"
+      "150 down 0 381.00 230.00\n"
+      "151 up 0 381.00 230.00\n"
+      "512 down 0 144.00 531.50\n"
+      "513 up 0 144.00 531.50\n"
+      "814 down 0 50.00 969.00\n"
+      "815 up 0 50.00 969.00\n"
+      "950 down 0 426.00 969.00\n"
+      "951 up 0 426.00 969.00\n"
+      "1000 quit\n");
+  ASSERT_EQ(run("share", "--seed 3 --replay script.txt --trace share.trace"), 0)
+      << readAll(dir_ / "share.out");
+  const std::string trace = readAll(dir_ / "share.trace");
+  for (const char* line :
+       {" write settings.store\n", " write Image_Save.png\n", " write shared/Zarimo share 1.png\n"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line << " missing from:\n" << trace;
+  EXPECT_TRUE(desktop_test::fs::exists(dir_ / "share-data" / "shared" / "Zarimo share 1.png"));
+}
+
 TEST_F(ReplayRun, RecordingReplaysToTheSameTrace) {
   // Taps the play button of the title screen once touches are on, then waits.
   writeScript(

@@ -163,6 +163,7 @@ public final class JvmHostTest {
     checkBoxes("AdColony ad Available | AdColony ad Available | " + engine);
     check(countLines("log Sharing Done") == 1, "\"Sharing Done\" logged once");
     check(GameLibrary.isAdAvailable(), "the flag reads true");
+    check(countLines("write settings.store") == 1, "the store's write is in the trace");
 
     GameLibrary.stop();
     start();
@@ -197,6 +198,66 @@ public final class JvmHostTest {
         "SaveImageToGallery got " + AndroidJNI.galleryRequests);
     checkCopyDecodesAs(AndroidJNI.galleryCopies, "Image_Save.png");
     GameLibrary.stop();
+  }
+
+  /** Stands for the process ending in mid-copy: nothing after the step runs. */
+  static final class Killed extends Error {
+    Killed() {
+      super("killed", null, false, false);
+    }
+  }
+
+  static List<String> namesIn(Path folder) throws IOException {
+    if (!Files.isDirectory(folder)) return List.of();
+    try (Stream<Path> files = Files.list(folder)) {
+      return files.map(f -> f.getFileName().toString()).sorted().toList();
+    }
+  }
+
+  /**
+   * A gallery copy killed before each of its steps (create, write, sync, link) leaves the
+   * earlier photo as it was and nothing under a photo's name; start-up clears the
+   * unfinished copy away, and the next photo takes the next number, whole. Copies follow
+   * the umask, as a file the user makes does.
+   */
+  static void killedCopy() throws Exception {
+    AndroidJNI.writableDir = data.toFile();
+    for (String step : List.of("create", "write", "sync", "link")) {
+      Path pictures = work.resolve("pictures-" + step);
+      AndroidJNI.picturesDir = pictures.toFile();
+      AndroidJNI.shareDir = work.resolve("shared-" + step).toFile();
+      Files.write(data.resolve("Image_Save.png"), "first".getBytes(StandardCharsets.UTF_8));
+      AndroidJNI.SaveImageToGallery("Image_Save.png");
+      Files.write(data.resolve("Image_Save.png"), "second".getBytes(StandardCharsets.UTF_8));
+      AndroidJNI.copyStepHook =
+          s -> {
+            if (s.equals(step)) throw new Killed();
+          };
+      boolean killed = false;
+      try {
+        AndroidJNI.SaveImageToGallery("Image_Save.png");
+      } catch (Killed k) {
+        killed = true;
+      }
+      AndroidJNI.copyStepHook = s -> {};
+      check(killed, step + ": the copy reached the step");
+      Path first = pictures.resolve("Zarimo photo 1.png");
+      check(Files.readString(first).equals("first"), step + ": the earlier photo is kept");
+      check(!Files.exists(pictures.resolve("Zarimo photo 2.png")),
+          step + ": no photo 2 from the killed copy");
+      AndroidJNI.removeUnfinishedCopies();
+      check(namesIn(pictures).equals(List.of("Zarimo photo 1.png")),
+          step + ": after start-up the gallery holds " + namesIn(pictures));
+      AndroidJNI.SaveImageToGallery("Image_Save.png");
+      Path second = pictures.resolve("Zarimo photo 2.png");
+      check(Files.exists(second) && Files.readString(second).equals("second"),
+          step + ": the next photo is number 2, whole");
+      if (Files.exists(second)) {
+        Path probe = Files.createFile(work.resolve("probe-" + step));
+        check(Files.getPosixFilePermissions(second).equals(Files.getPosixFilePermissions(probe)),
+            step + ": the copy's mode is " + Files.getPosixFilePermissions(second));
+      }
+    }
   }
 
   /** Runs `work` on a new thread (the host's UI thread) and waits for it. */
@@ -257,7 +318,8 @@ public final class JvmHostTest {
           "callBacks", JvmHostTest::callBacks,
           "missingMethod", JvmHostTest::missingMethod,
           "photoGallery", JvmHostTest::photoGallery,
-          "liveHost", JvmHostTest::liveHost);
+          "liveHost", JvmHostTest::liveHost,
+          "killedCopy", JvmHostTest::killedCopy);
 
   public static void main(String[] args) throws Exception {
     Scenario scenario = args.length == 4 ? scenarios.get(args[0]) : null;

@@ -26,6 +26,9 @@ public final class HeadlessMain {
     AndroidJNI.writableDir = data;
     AndroidJNI.picturesDir = new File(data, "pictures");
     AndroidJNI.shareDir = new File(data, "shared");
+    int removed = AndroidJNI.removeUnfinishedCopies();
+    if (removed > 0)
+      System.err.println("java host: removed " + removed + " unfinished copies of a run cut short");
     return GameLibrary.start(data.getPath(), assets, trace);
   }
 
