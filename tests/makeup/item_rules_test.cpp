@@ -800,6 +800,157 @@ INSTANTIATE_TEST_SUITE_P(
                    .line = "VERY STYLISH .mp3"}),
     [](const ::testing::TestParamInfo<Compliment>& p) { return std::string(p.param.name); });
 
+// --- The face at set-up ----------------------------------------------------------------
+
+struct FacePart {
+  const char* picture;
+  int z;
+  zr::Vec2 at;
+  bool shown;
+};
+
+// First entry, nothing chosen: every part of the character layer with its picture, z-order,
+// place and whether it shows.
+TEST_F(MakeUpRules, TheFaceIsBuiltFromItsTable) {
+  const FacePart parts[] = {
+      {.picture = "Phase2_CHAR_Character_Face.png", .z = 0, .at = {384, 639}, .shown = false},
+      {.picture = "Phase2_CHAR_Character_FaceEye.png", .z = 0, .at = {389, 644}, .shown = false},
+      {.picture = "Phase2_CHAR_BLUSH_SET1_OnChar_1.png", .z = 0, .at = {385, 533}, .shown = false},
+      {.picture = "Phase2_CHAR_EYE-SHADOW_OnChar_1.png", .z = 0, .at = {383, 652}, .shown = false},
+      {.picture = "Phase2_CHAR_LEFT_Eye_Back.png", .z = 1, .at = {296, 629}, .shown = true},
+      {.picture = "Phase2_CHAR_RIGHT_Eye_Back.png", .z = 1, .at = {482, 635}, .shown = true},
+      {.picture = "Phase2_CHAR_EYE-LENCE_OnChar_1.png", .z = 3, .at = {296, 629}, .shown = true},
+      {.picture = "Phase2_CHAR_EYE-LENCE_OnChar_1.png", .z = 3, .at = {478, 629}, .shown = true},
+      {.picture = "Phase2_CHAR_Character_Back.png", .z = 4, .at = {383, 443}, .shown = true},
+      {.picture = "Phase2_CHAR_BLUSH_SET1_OnChar_1.png", .z = 5, .at = {385, 533}, .shown = true},
+      {.picture = "Phase2_CHAR_EYE-SHADOW_OnChar_1.png", .z = 7, .at = {383, 652}, .shown = true},
+      {.picture = "Phase2_CHAR_Closed_Eyes.png", .z = 9, .at = {385, 640}, .shown = false},
+      {.picture = "Phase2_CHAR_EYE-LASH_OnChar_1_1.png", .z = 11, .at = {384, 644}, .shown = true},
+      {.picture = "Phase2_CHAR_Eyebrow.png", .z = 12, .at = {386, 686}, .shown = true},
+      {.picture = "Phase2_CHAR_Necklace_OnChar_Necklace_1.png",
+       .z = 13,
+       .at = {385, 279},
+       .shown = false},
+      {.picture = "Phase2_CHAR_BINDO_OnCHAR_1.png", .z = 14, .at = {386, 706}, .shown = false},
+      {.picture = "Phase2_CHAR_Hair_OnChar_HairDefault.png",
+       .z = 15,
+       .at = {389, 488},
+       .shown = true},
+      {.picture = "Phase2_CHAR_NoseRing_OnChar_1.png", .z = 16, .at = {427, 549}, .shown = false},
+      {.picture = "Phase2_CHAR_Necklace_OnChar_Earings_1.png",
+       .z = 17,
+       .at = {387, 489},
+       .shown = false},
+      {.picture = "Phase2_CHAR_Lips_OnCharDefaultpng.png",
+       .z = 18,
+       .at = {387, 487},
+       .shown = true},
+  };
+  zr::Sprite* brows = any("Phase2_CHAR_Eyebrow.png");
+  ASSERT_NE(brows, nullptr);
+  zr::Node* character = brows->getParent();
+  for (const FacePart& part : parts) {
+    SCOPED_TRACE(std::string(part.picture) + " z " + std::to_string(part.z));
+    zr::Sprite* found = nullptr;
+    for (zr::Sprite* s : engine().findByPicture(part.picture))
+      if (s->getParent() == character && s->getLocalZOrder() == part.z &&
+          s->getPosition() == part.at)
+        found = s;
+    ASSERT_NE(found, nullptr) << "no such part at (" << part.at.x << ", " << part.at.y << ")";
+    EXPECT_EQ(found->isVisible() && found->getScaleX() != 0, part.shown);
+  }
+  EXPECT_EQ(character->getLocalZOrder(), 2);
+}
+
+// --- Painting a region to its end ---------------------------------------------------------
+
+struct Region {
+  const char* name;
+  int page;
+  const char* panelPicture;        // item 1 is picked
+  zr::Vec2 stampOffset;            // from the finger, in the layer's space
+  float left, right, bottom, top;  // the stamp sweeps this rectangle
+  std::vector<zr::Vec2> sparkles;  // where the particles burst when it is done
+  const char* voice;               // null: none
+};
+
+void PrintTo(const Region& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PaintedRegions : public MakeUpRules, public ::testing::WithParamInterface<Region> {
+ protected:
+  // The screen point of a point of the make-up layer (squeezed to 0.8 about the centre).
+  static zr::Vec2 onScreen(zr::Vec2 p) { return {p.x, 0.8f * (p.y - 512) + 512}; }
+};
+
+TEST_P(PaintedRegions, ARegionPaintedOverBurstsItsParticles) {
+  const Region& c = GetParam();
+  toPage(c.page);
+  zr::Sprite* item = any(numbered(c.panelPicture, 1));
+  ASSERT_NE(item, nullptr);
+  const int chimes = heard("particleSound.mp3");
+  engine().touchDown(engine().centreOf(item));
+  engine().advanceFrames(1);
+  std::vector<std::vector<zr::Vec2>> seen;
+  bool forward = true;
+  for (float y = c.bottom; y <= c.top; y += 6) {
+    for (float x = forward ? c.left : c.right; forward ? x <= c.right : x >= c.left;
+         x += forward ? 5.0f : -5.0f) {
+      engine().touchMove(onScreen(zr::Vec2(x, y) - c.stampOffset));
+      engine().advanceFrames(1);
+      const auto now = emitting();
+      if (!now.empty()) seen.push_back(now);
+    }
+    forward = !forward;
+  }
+  engine().touchUp(onScreen(zr::Vec2(c.right, c.top) - c.stampOffset));
+  engine().advance(0.5);
+  EXPECT_EQ(heard("particleSound.mp3"), chimes + static_cast<int>(c.sparkles.size()));
+  for (zr::Vec2 p : c.sparkles) {
+    bool burst = false;
+    for (const auto& places : seen) burst = burst || contains(places, p);
+    EXPECT_TRUE(burst) << "no burst at (" << p.x << ", " << p.y << ")";
+  }
+  if (c.voice) {
+    EXPECT_EQ(heard(c.voice), 1) << c.voice;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, PaintedRegions,
+    ::testing::Values(Region{.name = "Lipstick",
+                             .page = 5,
+                             .panelPicture = "Phase2_CHAR_Lips_OnPanel_%d.png",
+                             .stampOffset = {0, 165},
+                             .left = 322,
+                             .right = 452,
+                             .bottom = 465,
+                             .top = 510,
+                             .sparkles = {{391, 483}},
+                             .voice = nullptr},
+                      Region{.name = "FirstBlushBox",
+                             .page = 7,
+                             .panelPicture = "Phase2_CHAR_BLUSH_SET1_OnPanel_Box_%d.png",
+                             .stampOffset = {-65, 100},
+                             .left = 200,
+                             .right = 575,
+                             .bottom = 440,
+                             .top = 620,
+                             .sparkles = {{295, 531}, {482, 531}},
+                             .voice = "LOVELY BLUSHER .mp3"},
+                      Region{.name = "EyeShadow",
+                             .page = 3,
+                             .panelPicture = "Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png",
+                             .stampOffset = {-40, 155},
+                             .left = 200,
+                             .right = 580,
+                             .bottom = 590,
+                             .top = 710,
+                             .sparkles = {{293, 628}, {478, 628}},
+                             .voice = nullptr}),
+    [](const ::testing::TestParamInfo<Region>& p) { return std::string(p.param.name); });
+
 // --- The idle bounce ------------------------------------------------------------------------
 
 // Every second one item of the page in view bounces: the draw picks it among the page's
