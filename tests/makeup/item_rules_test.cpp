@@ -1138,12 +1138,23 @@ TEST_F(MakeUpRules, TheLensesFollowTheFingerAboveThePanelByANinthOfAHundredth) {
   engine().touchUp(screen);
   engine().advanceFrames(1);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(lenses()[i]->getPosition(), homes[i]);
-  // At the panel's height (design y 180 and below) they stay at rest.
-  engine().touchDown({600, 200});
-  engine().touchMove({620, 100});
-  engine().advanceFrames(1);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(lenses()[i]->getPosition(), homes[i]);
-  engine().touchUp({620, 100});
+  // At the panel's height (design y 180 and below) they stay at rest; just above it
+  // they follow.
+  struct Height {
+    float layerY;
+    bool follows;
+  };
+  for (const Height h :
+       {Height{.layerY = 175, .follows = false}, Height{.layerY = 179.5f, .follows = false},
+        Height{.layerY = 185, .follows = true}, Height{.layerY = 60, .follows = false}}) {
+    const zr::Vec2 at(620, 0.8f * (h.layerY - 512) + 512);
+    engine().touchDown({600, at.y});
+    engine().touchMove(at);
+    engine().advanceFrames(1);
+    EXPECT_EQ(lenses()[0]->getPosition() != homes[0], h.follows) << "at layer y " << h.layerY;
+    engine().touchUp(at);
+    engine().advanceFrames(1);
+  }
 }
 
 }  // namespace
