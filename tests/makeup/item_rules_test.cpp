@@ -872,6 +872,7 @@ struct Region {
   float left, right, bottom, top;  // the stamp sweeps this rectangle
   std::vector<zr::Vec2> sparkles;  // where the particles burst when it is done
   const char* voice;               // null: none
+  const char* cutOff;  // the voice the region's voice stops (one voice at a time), or null
 };
 
 void PrintTo(const Region& c, std::ostream* os) {
@@ -914,6 +915,10 @@ TEST_P(PaintedRegions, ARegionPaintedOverBurstsItsParticles) {
   }
   if (c.voice) {
     EXPECT_EQ(heard(c.voice), 1) << c.voice;
+  }
+  if (c.cutOff) {
+    const auto stopped = engine().audio().effectsStopped();
+    EXPECT_NE(std::find(stopped.begin(), stopped.end(), c.cutOff), stopped.end()) << c.cutOff;
   }
 }
 
@@ -1108,6 +1113,28 @@ TEST_F(MakeUpRules, EveryPageBouncesTheDrawnItem) {
       }
     }
   }
+}
+
+// A compliment holds the next one off for 4.0 s: nose rings compliment half a second
+// after every pick, when nothing holds them off.
+TEST_F(MakeUpRules, AComplimentHoldsTheNextOffForFourSeconds) {
+  const std::vector<std::string> lines = {"NICE SHADE .mp3", "TERRIFIC .mp3", "VERY CUTE .mp3",
+                                          "STYLISH .mp3",    "FUNKY .mp3",    "SUPER COOL .mp3"};
+  toPage(9);
+  const double start = engine().now();
+  auto pickAt = [&](double at, int ring) {
+    engine().advance(start + at - engine().now());
+    tapPanel(numbered("Phase2_CHAR_NoseRing_OnPanel_%d.png", ring), 0.0);
+  };
+  pickAt(0.0, 1);  // compliments at 0.5 s, holding them off until 4.5 s
+  engine().advance(0.6);
+  ASSERT_EQ(heardAny(lines), 1);
+  pickAt(3.3, 2);  // its compliment would come at 3.8 s
+  engine().advance(0.6);
+  EXPECT_EQ(heardAny(lines), 1);
+  pickAt(4.2, 3);  // at 4.7 s
+  engine().advance(0.6);
+  EXPECT_EQ(heardAny(lines), 2);
 }
 
 // --- The eyes follow the finger ---------------------------------------------------------
