@@ -390,6 +390,44 @@ INSTANTIATE_TEST_SUITE_P(
                             .slots = {{81, 621}, {81, 477}, {81, 350}, {81, 223}, {81, 98}}}),
     [](const ::testing::TestParamInfo<Slots>& p) { return std::string(p.param.name); });
 
+// The controls' timeline: parked at set-up, in at 0.7 s; a switch parks them all after
+// 0.2 s and brings the new panel in 0.7 s after the tap.
+TEST_F(DressUpRules, TheControlsParkAndComeInOnTime) {
+  whichLevel = 4;
+  engine().runScene(Dressup_View::scene());
+  engine().advanceFrames(1);
+  const double start = engine().now();
+  auto at = [&](double t) { engine().advance(start + t - engine().now()); };
+  auto place = [&](const char* picture) {
+    return engine().findFirstByPicture(picture)->getPosition();
+  };
+  at(0.5);
+  EXPECT_EQ(place("Dressup_OnUP.png"), zr::Vec2(1050, 772));
+  EXPECT_EQ(place("Dressup_OnDown.png"), zr::Vec2(1050, 145));
+  EXPECT_EQ(place("Dressup_Rightpanel1.png"), zr::Vec2(1050, 512));
+  EXPECT_EQ(place("Dressup_Leftpanel1.png"), zr::Vec2(49, 823));
+  // Buttons 2 to 6 slide in from 100 to the left of home, button k arriving at 2 t(k).
+  EXPECT_LT(place("Dressup_Leftpanel6.png").x, 19);
+  at(0.8);
+  EXPECT_EQ(place("Dressup_Rightpanel1.png"), zr::Vec2(691, 512));
+  at(1.25);
+  EXPECT_EQ(place("Dressup_Leftpanel6.png"), zr::Vec2(19, 206));
+  at(2.3);
+  engine().tap(any("Dressup_Leftpanel4.png"));
+  const double tap = engine().now();
+  engine().advance(0.3);
+  EXPECT_EQ(place("Dressup_OnUP.png"), zr::Vec2(1050, 882));
+  EXPECT_EQ(place("Dressup_OnDown.png"), zr::Vec2(1050, 160));
+  EXPECT_EQ(place("Dressup_Rightpanel1.png"), zr::Vec2(1050, 524));
+  EXPECT_EQ(place("Dressup_Rightpanel4.png"), zr::Vec2(1050, 524));
+  EXPECT_EQ(place("Dressup_Leftpanel1.png"), zr::Vec2(19, 823));
+  engine().advance(tap + 0.65 - engine().now());
+  EXPECT_EQ(place("Dressup_Rightpanel4.png"), zr::Vec2(1050, 524));
+  engine().advance(tap + 0.75 - engine().now());
+  EXPECT_EQ(place("Dressup_Rightpanel4.png"), zr::Vec2(691, 524));
+  EXPECT_EQ(place("Dressup_OnUP.png"), zr::Vec2(693, 882));
+}
+
 TEST_F(DressUpRules, TheDressCategorySpeaksItsLineOncePerVisit) {
   open();
   openCategory(3);
