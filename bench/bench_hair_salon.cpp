@@ -231,11 +231,11 @@ void BM_HairModelStep(benchmark::State& state) {
     tool.method(m, {start, there ? b : a});
     allocations += gAllocations.load(std::memory_order_relaxed) - before;
     there = !there;
-    state.PauseTiming();
+    // Kept from piling up, inside the timing: pausing the clock costs more than a step,
+    // and emptying these lists frees nothing (their room is kept).
     m.flourishes().clear();
     if (m.bubbles().items().size() > 400) m.bubbles().clear();
     if (m.drops().items().size() > 400) m.drops().clear();
-    state.ResumeTiming();
   }
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

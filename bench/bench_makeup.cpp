@@ -1,9 +1,12 @@
 // The make-up's painting on the real scene and pictures, through the headless engine:
 // a 300-point eye-shadow stroke (300 stamps into the eye-shadow cover and the 147 marker
 // tests, frame drawing off), a frame while the eye-shadow brush moves (a finger step of 12
-// points, then the frame drawn) and saveImages writing all three pictures. The stroke and
-// the frame also run with the renderer drawing by plain pixman calls ("pixman"), the
-// baseline. Allocations are counted while stroking: none may happen per stamp.
+// points, then the frame drawn) and saveImages writing all three pictures. Every stroke,
+// and every run of 25 frame steps along the 300 points, paints a fresh cover (set back,
+// and its frame drawn, with the clock stopped). The stroke and the frame also run with the
+// renderer drawing by plain pixman calls ("pixman"), the baseline. Allocations are counted
+// while stroking: none may happen per stamp; "redrawn%" is the share of the screen each
+// painting frame redrew.
 //
 // Run:
 //   cmake --build build/<dir> --target bench_makeup
@@ -16,9 +19,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
+#include "engine/core/render_texture.h"
 #include "engine/core/scene.h"
+#include "engine/core/texture.h"
 #include "engine/testing/harness.h"
+#include "frame_stats.h"
 #include "makeup/makeup_layout.h"
 #include "makeup/makeup_panel_layout.h"
 #include "makeup/phase2_makeup_view.h"
@@ -73,6 +80,14 @@ struct OpenMakeUp {
   }
   ~OpenMakeUp() { restoreInitialGameState(); }
 
+  zr::Image& shadowCover() { return view->paintNodes().shadowCover->getTexture()->mutableImage(); }
+  // The eye-shadow cover set back to `fresh` (its pixels before any stroke).
+  void freshCover(const std::vector<uint32_t>& fresh) {
+    zr::Image& cover = shadowCover();
+    cover.pixels = fresh;
+    ++cover.version;
+  }
+
   // Pages to the eye shadows and takes the first one, the finger at `at` (screen).
   void takeEyeShadow(zr::Vec2 at) {
     for (int page = 0; page < makeup::kFirstPage[2]; ++page) {
@@ -92,23 +107,28 @@ void BM_MakeUpStroke300(benchmark::State& state) {
   const bool pixman = state.range(0) != 0;
   OpenMakeUp s(false, pixman);
   const zr::Vec2 a = makeup::onScreen({234, kFingerY}), b = makeup::onScreen({534, kFingerY});
+  const std::vector<uint32_t> fresh = s.shadowCover().pixels;
   s.takeEyeShadow(a);
-  bool there = false;
-  const long stampsBefore = s.view->stampCount();
-  long allocs = 0;
+  long stamps = 0, allocs = 0;
   for (auto _ : state) {
+    // The finger back at the start over a fresh cover, unmeasured (a few milliseconds
+    // against a stroke of about as many).
+    state.PauseTiming();
+    s.h.touchMove(a);
+    s.freshCover(fresh);
+    const long stampsBefore = s.view->stampCount();
     const long before = allocations.load(std::memory_order_relaxed);
-    s.h.touchMove(there ? a : b);
+    state.ResumeTiming();
+    s.h.touchMove(b);
     allocs += allocations.load(std::memory_order_relaxed) - before;
-    there = !there;
+    stamps += s.view->stampCount() - stampsBefore;
   }
-  const double stamps = static_cast<double>(s.view->stampCount() - stampsBefore);
-  state.counters["stamps/stroke"] = stamps / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["stamps/stroke"] = static_cast<double>(stamps) / n;
   // Allocations of the whole move (the touch queue, two log lines): a few per move, none
   // per stamp.
-  state.counters["allocs/move"] =
-      static_cast<double>(allocs) / static_cast<double>(state.iterations());
-  state.counters["allocs/stamp"] = static_cast<double>(allocs) / stamps;
+  state.counters["allocs/move"] = static_cast<double>(allocs) / n;
+  state.counters["allocs/stamp"] = static_cast<double>(allocs) / static_cast<double>(stamps);
   state.SetLabel(pixman ? "pixman" : "blitter");
 }
 BENCHMARK(BM_MakeUpStroke300)->Arg(0)->Arg(1)->ArgName("pixman")->Unit(benchmark::kMillisecond);
@@ -116,14 +136,29 @@ BENCHMARK(BM_MakeUpStroke300)->Arg(0)->Arg(1)->ArgName("pixman")->Unit(benchmark
 void BM_MakeUpFrame(benchmark::State& state) {
   const bool pixman = state.range(0) != 0;
   OpenMakeUp s(true, pixman);
-  const zr::Vec2 a = makeup::onScreen({330, kFingerY}), b = makeup::onScreen({342, kFingerY});
-  s.takeEyeShadow(a);
-  bool there = false;
+  constexpr int kSteps = 25;  // 12 points each: the 300 points of the stroke
+  auto at = [](int step) { return makeup::onScreen({234.0f + 12.0f * step, kFingerY}); };
+  const std::vector<uint32_t> fresh = s.shadowCover().pixels;
+  s.takeEyeShadow(at(0));
+  int step = kSteps;
+  uint64_t redrawn = 0;
   for (auto _ : state) {
-    s.h.touchMove(there ? a : b);  // one frame: the move's stamps, then the frame
-    there = !there;
+    if (step == kSteps) {
+      // Back to the start over a fresh cover, and the whole frame that costs drawn,
+      // unmeasured.
+      state.PauseTiming();
+      s.h.touchMove(at(0));
+      s.freshCover(fresh);
+      s.h.advanceFrames(1);
+      step = 0;
+      state.ResumeTiming();
+    }
+    const uint64_t before = zr::bench::redrawnPixels(s.h.director());
+    s.h.touchMove(at(++step));  // one frame: the move's stamps, then the frame
+    redrawn += zr::bench::redrawnPixels(s.h.director()) - before;
     benchmark::DoNotOptimize(s.h.director().getFrame().pixels.data());
   }
+  zr::bench::countRedrawn(state, redrawn);
   state.SetLabel(pixman ? "painting/pixman" : "painting");
 }
 BENCHMARK(BM_MakeUpFrame)->Arg(0)->Arg(1)->ArgName("pixman")->Unit(benchmark::kMillisecond);

@@ -126,6 +126,8 @@ class Director {
   // what changed since the last frame (see engine/render/README.md). The frame's
   // version moves on with every frame drawn.
   bool drawFrame();
+  // The canvas frames are drawn on (null before the first frame), for what it reports.
+  const Canvas* frameCanvas() const { return frameCanvas_.get(); }
   // Writes the frame as a PNG (atomically); logs and returns false on failure.
   bool saveFrame(const std::string& path, bool withAlpha);
 
