@@ -13,9 +13,10 @@ one of: a number made one larger (or a decimal one a tenth larger), a quoted fil
 with one letter changed, true and false swapped, a comparison turned round (== and !=,
 < and <=, > and >=). Lines that are comments, includes or log formats are left alone.
 
---list FILE plays the changes written in FILE instead, one a line:
-    path:line:old text:new text
-(the old text must occur on that line). --dry-run only prints the changes it would make.
+--list FILE plays the changes written in FILE instead, one a line, four fields apart by
+tabs (C++ has colons of its own):
+    path<TAB>line<TAB>old text<TAB>new text
+(the old text must occur on that line; --dry-run prints the same form). --dry-run only prints the changes it would make.
 The report (stdout, and --report FILE) lists every change with "killed" (a build error
 or a failing test) or "SURVIVED".
 """
@@ -104,7 +105,7 @@ def read_list(path):
             raw = raw.rstrip("\n")
             if not raw or raw.startswith("#"):
                 continue
-            file, line, old, new = raw.split(":", 3)
+            file, line, old, new = raw.split("\t", 3)
             out.append((file, int(line), old, new, None))
     return out
 
@@ -155,7 +156,7 @@ def run(cmd, cwd, timeout):
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--folders", nargs="*", default=["makeup", "dressup", "photo"])
-    p.add_argument("--list", help="changes to play, path:line:old:new a line")
+    p.add_argument("--list", help="changes to play: path, line, old, new a line, tab apart")
     p.add_argument("--sample", type=int, default=0, help="play this many, drawn at random")
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--programs", nargs="*", default=[],
@@ -173,7 +174,7 @@ def main():
         mutants = random.Random(a.seed).sample(mutants, a.sample)
     if a.dry_run:
         for m in mutants:
-            print("%s:%d:%s:%s" % m[:4])
+            print("%s\t%d\t%s\t%s" % m[:4])
         print("%d changes" % len(mutants), file=sys.stderr)
         return 0
 
