@@ -367,6 +367,35 @@ TEST_F(MakeUpRules, TheLashBrushIsBusyButItsBottlesAreNot) {
   EXPECT_TRUE(contains(emitting(), {481, 630}));
 }
 
+// The chosen lash bottle pulses (to 0.9 and back in 0.3 s each way) until another is
+// chosen; every bottle, the fourth too, stops and stands still again.
+TEST_F(MakeUpRules, OnlyTheChosenLashBottlePulses) {
+  toPage(2);
+  auto bottle = [&](int k) {
+    return any(numbered("Phase2_CHAR_EYE-LASH_OnPanel_COlorBottal_%d.png", k));
+  };
+  auto range = [&](int k) {
+    float lo = 10, hi = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      engine().advanceFrames(1);
+      lo = std::min(lo, bottle(k)->getScaleX());
+      hi = std::max(hi, bottle(k)->getScaleX());
+    }
+    return std::pair<float, float>(lo, hi);
+  };
+  for (auto [from, to] : {std::pair<int, int>{4, 2}, {2, 3}, {3, 1}}) {
+    tapPanel(numbered("Phase2_CHAR_EYE-LASH_OnPanel_COlorBottal_%d.png", from), 0.1);
+    auto pulse = range(from);
+    EXPECT_NEAR(pulse.first, 0.9f, 0.01f) << "bottle " << from;
+    EXPECT_NEAR(pulse.second, 1.0f, 0.01f) << "bottle " << from;
+    tapPanel(numbered("Phase2_CHAR_EYE-LASH_OnPanel_COlorBottal_%d.png", to), 0.1);
+    EXPECT_EQ(eyeLashColorBottleNoSet, to);
+    auto still = range(from);
+    EXPECT_FLOAT_EQ(still.first, 1.0f) << "bottle " << from << " still pulses";
+    EXPECT_FLOAT_EQ(still.second, 1.0f) << "bottle " << from;
+  }
+}
+
 // A lens removal sets no busy flag (the other worn items' removals do).
 TEST_F(MakeUpRules, ALensRemovalLeavesTheNextLensFree) {
   tapPanel("Phase2_CHAR_EYE-LENCE_OnPanel_2.png");
