@@ -25,6 +25,7 @@
 #include "hosts/demo/demo.h"
 #include "hosts/desktop/asset_folder.h"
 #include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/frame_times.h"
 #include "hosts/desktop/quiet_alsa.h"
 #include "hosts/desktop/run_files.h"
 #include "hosts/desktop/window.h"
@@ -121,6 +122,7 @@ bool App::checkRunFiles() {
   if (!options_.replayFile.empty()) files.push_back({"--replay", options_.replayFile, false});
   if (!options_.recordFile.empty()) files.push_back({"--record", options_.recordFile});
   if (!options_.traceFile.empty()) files.push_back({"--trace", options_.traceFile});
+  if (!options_.frameTimesFile.empty()) files.push_back({"--frame-times", options_.frameTimesFile});
   if (options_.screenshotAfter)
     files.push_back({"--screenshot", options_.screenshotFile, true, true});
   if (player_)
@@ -192,6 +194,15 @@ bool App::openOutputs() {
       return false;
     }
     trace_ = std::make_unique<replay::TraceWriter>(f, &frame_);
+  }
+  if (!options_.frameTimesFile.empty()) {
+    FILE* f = openOutput(options_.frameTimesFile, &why);
+    if (!f) {
+      std::fprintf(stderr, "zarimo: cannot write --frame-times %s: %s\n",
+                   options_.frameTimesFile.c_str(), why.c_str());
+      return false;
+    }
+    frameTimes_ = std::make_unique<FrameTimes>(f);
   }
   return true;
 }
@@ -277,8 +288,10 @@ bool App::setUp() {
 
   auto* director = zr::Director::getInstance();
   director->setRenderer(s.renderer.get());
-  // Without a window nothing shows the frames: they are drawn only for screenshots.
-  director->setFrameDrawing(window_ != nullptr);
+  // Without a window nothing shows the frames: they are drawn only for screenshots,
+  // unless the frames' times are asked for (a frame's time includes its drawing).
+  director->setFrameDrawing(window_ != nullptr || frameTimes_ != nullptr);
+  if (frameTimes_) director->addObserver(frameTimes_.get());
   if (window_) director->setFrameSize(window_->width(), window_->height());
   applicationDidFinishLaunching();
   return true;
@@ -291,6 +304,7 @@ void App::tearDown() {
   }
   if (!services_) return;
   zr::Director::destroyInstance();
+  frameTimes_.reset();
   auto& p = zr::platform();
   p = zr::Platform{};
   services_.reset();
@@ -310,7 +324,9 @@ void App::writeShot(const std::string& path) {
 }
 
 void App::stepFrame() {
+  if (frameTimes_) frameTimes_->begin();
   zr::Director::getInstance()->step(kFrame);
+  if (frameTimes_) frameTimes_->end(frame_);
   // Shots of this frame, now that it is drawn.
   if (player_ && !player_->afterFrame(frame_)) exitCode_ = 1;
   if (options_.screenshotAfter && frame_ == Options::frameOf(*options_.screenshotAfter)) {

@@ -14,6 +14,7 @@
 
 namespace desktop {
 
+class FrameTimes;
 class Window;
 
 class App {
@@ -53,6 +54,7 @@ class App {
   std::unique_ptr<Services> services_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<replay::TraceWriter> trace_;
+  std::unique_ptr<FrameTimes> frameTimes_;  // with --frame-times
   FILE* recordFile_ = nullptr;
   std::unique_ptr<replay::Player> player_;  // with --replay
   uint64_t frame_ = 0;

@@ -12,7 +12,8 @@ constexpr const char* kDescription =
     "the title screen the back key quits); closing the window quits.";
 constexpr const char* kOptionNotes =
     "Times are seconds: digits with an optional decimal point, at most ten hours. The "
-    "screenshot must come before --quit-after; the record, trace, screenshot and replay files "
+    "screenshot must come before --quit-after; the record, trace, frame-time, screenshot and "
+    "replay files "
     "must be different files, and none may be a link, FIFO, device or folder.";
 
 constexpr int kWidth = 80;
@@ -124,6 +125,10 @@ const std::vector<OptionHelp>& optionTable() {
       {"--trace", "FILE", "writes what the game does, one event a line", "none"},
       {"--shots", "DIR", "the folder for the replay's \"shot\" lines",
        "the trace's folder, else the replay script's folder"},
+      {"--frame-times", "FILE",
+       "writes one line per frame, \"frame scene milliseconds\": the engine thread's CPU time "
+       "for the frame's logic and drawing; with --headless every frame is then drawn",
+       "none"},
       {"--help", "", "shows this text", nullptr},
   };
   return table;

@@ -81,19 +81,21 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string* error) {
       }
       o.seed = static_cast<uint32_t>(seed);
     } else if (arg == "--data" || arg == "--assets" || arg == "--record" || arg == "--replay" ||
-               arg == "--trace" || arg == "--screenshot" || arg == "--shots") {
+               arg == "--trace" || arg == "--frame-times" || arg == "--screenshot" ||
+               arg == "--shots") {
       if (!value(&v)) return std::nullopt;
       if (!*v) {
         *error = arg + " needs a name, not an empty one";
         return std::nullopt;
       }
-      std::string* target = arg == "--data"     ? &o.dataDir
-                            : arg == "--assets" ? &o.assetDir
-                            : arg == "--record" ? &o.recordFile
-                            : arg == "--replay" ? &o.replayFile
-                            : arg == "--trace"  ? &o.traceFile
-                            : arg == "--shots"  ? &o.shotDir
-                                                : &o.screenshotFile;
+      std::string* target = arg == "--data"          ? &o.dataDir
+                            : arg == "--assets"      ? &o.assetDir
+                            : arg == "--record"      ? &o.recordFile
+                            : arg == "--replay"      ? &o.replayFile
+                            : arg == "--trace"       ? &o.traceFile
+                            : arg == "--frame-times" ? &o.frameTimesFile
+                            : arg == "--shots"       ? &o.shotDir
+                                                     : &o.screenshotFile;
       *target = v;
       if (arg == "--screenshot") screenshotNamed = true;
     } else if (arg == "--screenshot-after" || arg == "--quit-after") {

@@ -26,6 +26,7 @@ struct Options {
   std::string replayFile;                 // --replay FILE
   std::string traceFile;                  // --trace FILE
   std::string shotDir;                    // --shots DIR: a replay's shots (default: by the trace)
+  std::string frameTimesFile;             // --frame-times FILE
   std::optional<double> screenshotAfter;  // --screenshot-after SECONDS
   std::string screenshotFile;             // --screenshot FILE (default kDefaultScreenshot)
   std::optional<double> quitAfter;        // --quit-after SECONDS

@@ -157,7 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
                "--record and --trace are the same file", kScript},
         BadRun{"ScreenshotSameAsTrace",
                "--screenshot-after 0.1 --screenshot trace.txt --trace trace.txt --quit-after 1",
-               "--trace and --screenshot are the same file", nullptr}),
+               "--trace and --screenshot are the same file", nullptr},
+        BadRun{"FrameTimesSameAsTrace",
+               "--replay script.txt --trace trace.txt --frame-times "
+               "trace.txt",
+               "--trace and --frame-times are the same file", kScript},
+        BadRun{"FrameTimesSameAsReplay", "--replay script.txt --frame-times script.txt",
+               "--replay and --frame-times are the same file", kScript},
+        BadRun{"FrameTimesInMissingFolder", "--quit-after 1 --frame-times none/times.txt",
+               "does not exist", nullptr},
+        BadRun{"FrameTimesWithoutFile", "--frame-times", "--frame-times needs a value", nullptr}),
     [](const ::testing::TestParamInfo<BadRun>& p) { return std::string(p.param.name); });
 
 }  // namespace
