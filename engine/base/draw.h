@@ -28,6 +28,18 @@ struct DrawItem {
   BlendFunc blend = BlendFunc::Normal;
 };
 
+// Rows [y0, y1) of a picture, top row 0.
+struct RowRange {
+  int y0 = 0, y1 = 0;
+  bool empty() const { return y1 <= y0; }
+  // The smallest range holding both.
+  RowRange joined(RowRange o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {y0 < o.y0 ? y0 : o.y0, y1 > o.y1 ? y1 : o.y1};
+  }
+};
+
 // Draws into one target picture (the frame or a render texture).
 class Canvas {
  public:
@@ -49,6 +61,10 @@ class Canvas {
   // bumping its version. The target is only read after endFrame().
   virtual void beginFrame() {}
   virtual void endFrame() {}
+  // The rows the last endFrame() may have changed: every row unless the canvas knows
+  // better; none when the frame came out as the one before it (then the target's
+  // version did not move either).
+  virtual RowRange lastFrameRows() { return {0, target().height}; }
 };
 
 class Renderer {

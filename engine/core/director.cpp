@@ -435,14 +435,26 @@ bool Director::drawFrame() {
   }
   if (!frameCanvas_) return false;
   // The canvas may hold the frame back to endFrame() and redraw only what changed
-  // since the last frame; it bumps the frame's version.
+  // since the last frame; it bumps the frame's version when it changed anything.
   const uint64_t version = frame_.version;
   frameCanvas_->beginFrame();
   frameCanvas_->clear({0, 0, 0, 1});
   running_->visit(*frameCanvas_, Affine::identity());
   frameCanvas_->endFrame();
-  if (frame_.version == version) ++frame_.version;
+  RowRange rows = frameCanvas_->lastFrameRows();
+  rows.y0 = std::max(rows.y0, 0);
+  rows.y1 = std::min(rows.y1, frame_.height);
+  if (!rows.empty()) {
+    changedRows_ = changedRows_.joined(rows);
+    if (frame_.version == version) ++frame_.version;
+  }
   return true;
+}
+
+RowRange Director::takeChangedRows() {
+  RowRange rows = changedRows_;
+  changedRows_ = {};
+  return rows;
 }
 
 bool Director::saveFrame(const std::string& path, bool withAlpha) {

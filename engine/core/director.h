@@ -124,10 +124,14 @@ class Director {
   // Draws the running scene into the frame now; false without a renderer or a scene.
   // The frame is one Canvas::beginFrame() .. endFrame(): the renderer may redraw only
   // what changed since the last frame (see engine/render/README.md). The frame's
-  // version moves on with every frame drawn.
+  // version moves on with every frame drawn that changed a pixel.
   bool drawFrame();
   // The canvas frames are drawn on (null before the first frame), for what it reports.
   const Canvas* frameCanvas() const { return frameCanvas_.get(); }
+  // The rows of the frame that the frames drawn since the last call changed (empty when
+  // every one came out as the one before: the frame's version did not move either).
+  // A window uploads only these.
+  RowRange takeChangedRows();
   // Writes the frame as a PNG (atomically); logs and returns false on failure.
   bool saveFrame(const std::string& path, bool withAlpha);
 
@@ -211,6 +215,7 @@ class Director {
   std::unique_ptr<Canvas> frameCanvas_;
   Renderer* frameCanvasRenderer_ = nullptr;
   Image frame_;
+  RowRange changedRows_;  // since takeChangedRows()
   std::unique_ptr<TextureCache> textureCache_;
   std::vector<EngineObserver*> observers_;
 };

@@ -70,6 +70,7 @@ struct PixmanCanvas::State {
   int lastW = 0, lastH = 0;
   uint64_t lastVersion = 0;
   FrameDamage damage;
+  RowRange frameRows;  // what the last frame redrew
 
   State(Image& t, RendererOptions o) : target(t), options(o), kernels(spanKernels(o.simd)) {
     options.simd = clampSimdLevel(o.simd);
@@ -289,6 +290,7 @@ struct PixmanCanvas::State {
 
   void endFrame() {
     const PixelBox all{0, 0, target.width, target.height};
+    frameRows = {0, target.height};
     if (!frameCleared) {
       // Drawn over whatever the target held: nothing to compare with, no record.
       for (size_t k = 0; k < frame.size(); ++k)
@@ -305,7 +307,9 @@ struct PixmanCanvas::State {
       } else {
         damage.markAll();
       }
+      frameRows = {};
       for (const PixelBox& region : damage.regions()) {
+        frameRows = frameRows.joined({region.y0, region.y1});
         stats.redrawnPixels +=
             static_cast<uint64_t>(region.x1 - region.x0) * (region.y1 - region.y0);
         drawRegion(region, run);
@@ -317,7 +321,8 @@ struct PixmanCanvas::State {
     }
     frame.clear();
     prepared.clear();
-    ++target.version;
+    // A frame that came out as the one before leaves the version: nothing changed.
+    if (!frameRows.empty()) ++target.version;
     lastPixels = target.pixels.data();
     lastW = target.width;
     lastH = target.height;
@@ -359,6 +364,7 @@ void PixmanCanvas::beginFrame() {
   // Only the span blitter holds frames back; pixman alone draws as it is told.
   s.inFrame = s.options.spanBlitter && s.targetUsable();
   s.frameCleared = false;
+  s.frameRows = {0, s.target.height};  // drawn as it comes unless held back
   s.frame.clear();
   s.prepared.clear();
 }
@@ -387,6 +393,10 @@ void PixmanCanvas::clear(Color4F color) {
     std::fill(t.pixels.begin(), t.pixels.end(), word);
   }
   ++t.version;
+}
+
+RowRange PixmanCanvas::lastFrameRows() {
+  return state_->frameRows;
 }
 
 PixmanRenderer::PixmanRenderer(RendererOptions options) : options_(options) {

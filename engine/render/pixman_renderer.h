@@ -74,6 +74,8 @@ class PixmanCanvas final : public Canvas {
   // frame_damage.h). In pixman-only mode items are drawn as they come.
   void beginFrame() override;
   void endFrame() override;
+  // The rows under what the last frame redrew (every row in pixman-only mode).
+  RowRange lastFrameRows() override;
   // Channels above alpha are cut to alpha: a premultiplied colour has none.
   void clear(Color4F color) override;
   Image& target() override;

@@ -357,7 +357,8 @@ int App::run() {
     stepFrame();
     if (player_ && options_.headless && player_->finished()) break;
     if (!window_) continue;
-    window_->present(zr::Director::getInstance()->getFrame());
+    auto* director = zr::Director::getInstance();
+    window_->present(director->getFrame(), director->takeChangedRows());
     // A steady 60 frames a second: wait for the next frame's time; after a long stall
     // start counting again instead of rushing to catch up.
     ++paced;

@@ -22,8 +22,7 @@ void FrameTimes::begin() {
 
 void FrameTimes::end(uint64_t frame) {
   const double ms = static_cast<double>(threadCpuNanoseconds() - started_) / 1e6;
-  std::fprintf(file_, "%llu %s %.3f\n", static_cast<unsigned long long>(frame), scene_.c_str(),
-               ms);
+  std::fprintf(file_, "%llu %s %.3f\n", static_cast<unsigned long long>(frame), scene_.c_str(), ms);
 }
 
 }  // namespace desktop

@@ -15,8 +15,8 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  std::vector<uint32_t> shown;  // the pixels of the frame on screen
-  bool stale = true;            // the window needs drawing whatever the frame holds
+  uint64_t shownSerial = 0, shownVersion = 0;  // the frame on screen
+  bool stale = true;                           // the window needs drawing whatever the frame holds
 };
 
 namespace {
@@ -169,14 +169,25 @@ void Window::poll() {
   }
 }
 
-void Window::present(const zr::Image& frame) {
+void Window::present(const zr::Image& frame, zr::RowRange changed) {
   auto& im = *impl_;
   if (!im.texture || frame.width != 768 || frame.height != 1024) return;
-  // A frame like the one on screen (a still screen) is neither uploaded nor presented.
-  if (!im.stale && im.shown == frame.pixels) return;
-  im.shown = frame.pixels;
+  const bool sameFrame = frame.serial == im.shownSerial;
+  // The frame on screen (a still screen): neither uploaded nor presented.
+  if (!im.stale && sameFrame && frame.version == im.shownVersion) return;
+  // Another picture, or the window lost what it showed: every row.
+  if (im.stale || !sameFrame) changed = {0, frame.height};
+  changed.y0 = std::max(changed.y0, 0);
+  changed.y1 = std::min(changed.y1, frame.height);
+  im.shownSerial = frame.serial;
+  im.shownVersion = frame.version;
   im.stale = false;
-  SDL_UpdateTexture(im.texture, nullptr, frame.pixels.data(), frame.width * 4);
+  if (!changed.empty()) {
+    const SDL_Rect rows{0, changed.y0, frame.width, changed.y1 - changed.y0};
+    SDL_UpdateTexture(im.texture, &rows,
+                      frame.pixels.data() + static_cast<size_t>(changed.y0) * frame.width,
+                      frame.width * 4);
+  }
   SDL_RenderClear(im.renderer);
   // No destination rectangle: the frame fills the window, x and y stretched apart.
   SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/draw.h"
 #include "engine/base/image.h"
 
 namespace desktop {
@@ -28,9 +29,10 @@ class Window {
   ~Window();
 
   void poll();
-  // Shows the frame; a frame equal to the one on screen is skipped unless the window
-  // was exposed or resized since.
-  void present(const zr::Image& frame);
+  // Shows the frame, uploading only `changed` (the rows that differ from the frame last
+  // shown). A frame whose version is the one on screen is neither uploaded nor
+  // presented, unless the window was exposed or resized since (then all of it is).
+  void present(const zr::Image& frame, zr::RowRange changed);
   int width() const { return width_; }
   int height() const { return height_; }
 

@@ -72,8 +72,9 @@ std::map<uint64_t, std::string> sceneStarts(const std::string& trace) {
 
 TEST_F(FrameTimesTest, EveryFrameHasOneLineWithTheSceneTheTraceNames) {
   // The demo walks from the title through the chooser into the spa in its first seconds.
-  ASSERT_EQ(run("demo", "--headless --demo --seed 1 --quit-after 14 --trace t.txt "
-                        "--frame-times f.txt"),
+  ASSERT_EQ(run("demo",
+                "--headless --demo --seed 1 --quit-after 14 --trace t.txt "
+                "--frame-times f.txt"),
             0)
       << output("demo");
   std::string bad;
@@ -100,8 +101,7 @@ TEST_F(FrameTimesTest, HeadlessRunsDrawEveryFrameWhenTimed) {
   // A still title: drawn every frame, a frame costs the drawing of what changed; the
   // very first frame draws the whole screen, so it costs far more than nothing.
   writeFile("wait.txt", "20 quit\n");
-  ASSERT_EQ(run("timed", "--headless --replay wait.txt --frame-times f.txt"), 0)
-      << output("timed");
+  ASSERT_EQ(run("timed", "--headless --replay wait.txt --frame-times f.txt"), 0) << output("timed");
   std::string bad;
   auto frames = parseFrames(readAll(path("f.txt")), &bad);
   ASSERT_TRUE(bad.empty()) << bad;

@@ -206,5 +206,36 @@ TEST_F(DirectorTest, TheRunningSceneIsDrawnIntoTheFrame) {
   engine().director().setRenderer(nullptr);
 }
 
+TEST_F(DirectorTest, AStillFrameKeepsItsVersionAndReportsNoChangedRows) {
+  Sprite* red = Sprite::create("Red_10x10.png");
+  red->setAnchorPoint({0, 0});
+  red->setPosition(20, 30);
+  layer->addChild(red);
+  PixmanRenderer renderer;
+  Director& d = engine().director();
+  d.setRenderer(&renderer);
+  ASSERT_TRUE(d.drawFrame());
+  RowRange first = d.takeChangedRows();
+  EXPECT_EQ(first.y0, 0);
+  EXPECT_EQ(first.y1, 1024) << "the first frame is drawn whole";
+  EXPECT_TRUE(d.takeChangedRows().empty()) << "taken";
+  const uint64_t version = d.getFrame().version;
+  ASSERT_TRUE(d.drawFrame());
+  EXPECT_TRUE(d.takeChangedRows().empty());
+  EXPECT_EQ(d.getFrame().version, version) << "nothing moved";
+  // Two frames, each moving the picture: their rows are joined until taken. Design y
+  // 30..40 then 300..310 then 600..610 are rows 984..994, 714..724 and 414..424.
+  red->setPosition(20, 300);
+  ASSERT_TRUE(d.drawFrame());
+  red->setPosition(20, 600);
+  ASSERT_TRUE(d.drawFrame());
+  RowRange rows = d.takeChangedRows();
+  EXPECT_GT(d.getFrame().version, version);
+  EXPECT_LE(rows.y0, 414);
+  EXPECT_GE(rows.y1, 994);
+  EXPECT_LT(rows.y1 - rows.y0, 1024) << "not the whole frame";
+  d.setRenderer(nullptr);
+}
+
 }  // namespace
 }  // namespace zr::coretest
