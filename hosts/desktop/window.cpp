@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "hosts/desktop/surface_scaler.h"
 
 namespace desktop {
 
@@ -15,6 +16,9 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  // No GPU renderer: the frame is stretched straight into the window's own surface,
+  // only the rows that changed, and only those go to the display.
+  bool onSurface = false;
   uint64_t shownSerial = 0, shownVersion = 0;  // the frame on screen
   bool stale = true;                           // the window needs drawing whatever the frame holds
 };
@@ -78,7 +82,7 @@ std::unique_ptr<Window> Window::open(WindowInput input, std::string* why) {
     return nullptr;
   }
   // Presents at the display's pace where the driver can; a GL renderer that is itself
-  // a software rasteriser gives way to SDL's software renderer.
+  // a software rasteriser gives way to the window's own surface.
   im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (im.renderer && drawsGlInSoftware(im.renderer)) {
     SDL_DestroyRenderer(im.renderer);
@@ -87,7 +91,16 @@ std::unique_ptr<Window> Window::open(WindowInput input, std::string* why) {
     // not through the same software GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!im.renderer) {
+    SDL_Surface* s = SDL_GetWindowSurface(im.window);
+    im.onSurface = s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xff0000 &&
+                   s->format->Gmask == 0xff00 && s->format->Bmask == 0xff;
+    if (im.onSurface) {
+      SDL_GetWindowSize(im.window, &win->width_, &win->height_);
+      return win;
+    }
+    im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!im.renderer) {
     *why = std::string("no renderer for the window (") + SDL_GetError() + ")";
     return nullptr;
@@ -182,16 +195,34 @@ void Window::present(const zr::Image& frame, zr::RowRange changed) {
   im.shownSerial = frame.serial;
   im.shownVersion = frame.version;
   im.stale = false;
+  if (im.onSurface) {
+    presentOnSurface(frame, changed);
+    return;
+  }
   if (!changed.empty()) {
     const SDL_Rect rows{0, changed.y0, frame.width, changed.y1 - changed.y0};
     SDL_UpdateTexture(im.texture, &rows,
                       frame.pixels.data() + static_cast<size_t>(changed.y0) * frame.width,
                       frame.width * 4);
   }
-  SDL_RenderClear(im.renderer);
-  // No destination rectangle: the frame fills the window, x and y stretched apart.
+  // No destination rectangle: the frame fills the window, x and y stretched apart (so
+  // nothing needs clearing first).
   SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
   SDL_RenderPresent(im.renderer);
+}
+
+void Window::presentOnSurface(const zr::Image& frame, zr::RowRange changed) {
+  auto& im = *impl_;
+  // The surface is made anew when the window's size changes.
+  SDL_Surface* s = SDL_GetWindowSurface(im.window);
+  if (!s || s->format->BytesPerPixel != 4) return;
+  const zr::RowRange rows = surfaceRowsFor(changed, frame.height, s->h);
+  if (rows.empty()) return;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  stretchRows(frame, static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch, rows);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  const SDL_Rect band{0, rows.y0, s->w, rows.y1 - rows.y0};
+  SDL_UpdateWindowSurfaceRects(im.window, &band, 1);
 }
 
 }  // namespace desktop

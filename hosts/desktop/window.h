@@ -38,6 +38,7 @@ class Window {
 
  private:
   Window() = default;
+  void presentOnSurface(const zr::Image& frame, zr::RowRange changed);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   WindowInput input_;
