@@ -1,7 +1,7 @@
 #pragma once
-// The user's pictures folder, found as xdg-user-dir finds it: XDG_PICTURES_DIR from the
-// environment, else the one set in user-dirs.dirs ($XDG_CONFIG_HOME, else ~/.config),
-// else ~/Pictures.
+// The user's pictures folder, found as the desktop's user folders are:
+// XDG_PICTURES_DIR from the environment, else the one set in user-dirs.dirs
+// ($XDG_CONFIG_HOME, else ~/.config), else ~/Pictures.
 #include <optional>
 #include <string>
 
