@@ -1,5 +1,5 @@
 // The desktop app's folders as a user's machine has them: one game per data folder
-// (the lock, with real processes), the pictures folder found as the desktop's user folders are,
+// (the lock, with real processes), the pictures folder the desktop keeps pictures in,
 // and standard error free of the sound library's own lines.
 #include <gtest/gtest.h>
 #include <signal.h>
