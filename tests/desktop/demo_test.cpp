@@ -111,6 +111,9 @@ TEST_F(DemoTest, KilledAtAnyMomentItLeavesEveryFileReadable) {
     runKilledAfter(name,
                    "--headless --demo --seed " + std::to_string(round) + " --data '" + data + "'",
                    pictures(), seconds);
+    // Killed before it made the data folder (a slow start on a busy machine): nothing
+    // to check in this round.
+    if (!fs::exists(data)) continue;
     for (const auto& entry : fs::directory_iterator(data)) {
       const std::string file = entry.path().filename().string();
       SCOPED_TRACE(name + ": " + file);
