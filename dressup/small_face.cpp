@@ -28,6 +28,18 @@ SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool s
   face.necklace = n.necklace;
   face.earrings = n.earrings;
   face.lips = n.lips;
+  // The make-up draws the earrings over its hair. Here the dress-up hair lies over the
+  // whole face layer, so the earrings go into a twin of that layer just above it.
+  if (n.earrings) {
+    face.overHair = zr::Layer::create();
+    face.overHair->setScale(scale);
+    face.overHair->setPosition(face.layer->getPosition());
+    parent->addChild(face.overHair, kOverHairZ);
+    n.earrings->retain();
+    n.earrings->removeFromParentAndCleanup(false);
+    face.overHair->addChild(n.earrings, n.earrings->getLocalZOrder());
+    n.earrings->release();
+  }
   return face;
 }
 

@@ -21,9 +21,14 @@ struct SmallFace {
   zr::Sprite* closedEyes = nullptr;
   zr::Sprite* hair = nullptr;  // the make-up's hair, shown when no dress-up hair is worn
   zr::Sprite* necklace = nullptr;
-  zr::Sprite* earrings = nullptr;
+  zr::Sprite* earrings = nullptr;  // in overHair
   zr::Sprite* lips = nullptr;
+  // The earrings' layer: placed and scaled as `layer`, drawn above the dress-up hair.
+  zr::Layer* overHair = nullptr;
 };
+
+// Above the dress-up hair (z 210 beside the face layer).
+inline constexpr int kOverHairZ = 211;
 
 // Builds the face from the game state under `parent` at z, placed at `at` and scaled by
 // `scale`; the make-up hair shows only when `showMakeupHair`.

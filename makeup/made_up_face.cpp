@@ -123,11 +123,10 @@ MadeUpFaceNodes buildMadeUpFace(zr::Node* into, FaceUse use) {
   n.shadow = addPart(into, shadowPicture(1), kShadow, z::kShadowReveal, !show);
   n.shadowTwin = addPart(into, shadowPicture(1), kShadow, z::kFace, false);
 
-  // The lash shows the applied pair only when both its bottle and its brush were chosen.
-  if (eyeLashColorBottleNoSet != 1 && eyeLashColorBrushNoSet != 1) {
-    n.lashBottle = eyeLashColorBottleNoSet;
-    n.lashBrush = eyeLashColorBrushNoSet;
-  }
+  // The lash the make-up showed last: a brush put on with the first bottle is a lash of
+  // its own (a winged liner), not the default one.
+  n.lashBottle = appliedLashBottle;
+  n.lashBrush = appliedLashBrush;
   n.eyelash = addPart(into, lashPicture(n.lashBottle, n.lashBrush), kLash, z::kLashAtFirst);
   n.lashTwin = addPart(into, kDefaultLashPicture, kOffScreen, z::kFace, false);
   n.closedEyes = addPart(into, kClosedEyesPicture, kClosedEyes, z::kClosedEyes, false);

@@ -96,7 +96,10 @@ void Phase2_MakeUpView::pickWorn(int tool, int i) {
         hideCopy(paint_.copyA);
         break;
       case 8:
+        // Taken off for every activity: the dress-up and the photo wear the hair piece
+        // the make-up last put on, so it must not outlive its removal.
         hairNoSet = 0;
+        wornHair = 0;
         face_.hair->stopAllActions();
         face_.hair->setTexture(hairPicture(0));
         face_.hair->setVisible(true);
@@ -200,6 +203,7 @@ void Phase2_MakeUpView::pickLashBrush(int k) {
     unschedule(&Phase2_MakeUpView::appreciation);
     st_.lashBottle = st_.lashBrush = 1;
     eyeLashColorBrushNoSet = 1;
+    appliedLashBottle = appliedLashBrush = 1;
     face_.eyelash->stopAllActions();
     face_.eyelash->setTexture(kDefaultLashPicture);
     face_.eyelash->setVisible(true);
@@ -212,6 +216,8 @@ void Phase2_MakeUpView::pickLashBrush(int k) {
   eyeLashColorBrushNoSet = k;
   st_.lashBottle = eyeLashColorBottleNoSet;
   st_.lashBrush = k;
+  appliedLashBottle = st_.lashBottle;
+  appliedLashBrush = k;
   sparkle(0.6f);
   const std::string picture = lashPicture(st_.lashBottle, k);
   changeImageToDelayTime(face_.eyelash, 0.5f, picture);
@@ -228,6 +234,9 @@ void Phase2_MakeUpView::pickEyeShadow(int n) {
     placeMarkers(Region::EyeShadow);
   }
   eyeShadowNoSet = n;
+  // Written on leaving even if never painted: the dress-up and the photo then show the
+  // lids as the make-up shows them, not a picture an earlier play left.
+  isSaveEyeShadow = true;
   visitEyeShadow();
   face_.shadow->setTexture(shadowPicture(n));
   face_.shadowTwin->setTexture(shadowPicture(n));
@@ -253,6 +262,7 @@ void Phase2_MakeUpView::pickLipstick(int n) {
     placeMarkers(Region::Lips);
   }
   lipstickNoSet = n;
+  isSaveLipstick = true;  // as for the eye shadow
   zr::Sprite* lipstick = panel_.items[3][n - 1];
   st_.savedToolPosition = lipstick->getPosition();
   lipstick->setLocalZOrder(++st_.zCounter);
@@ -281,6 +291,7 @@ void Phase2_MakeUpView::pickBlush(int set, int n) {
     placeMarkers(Region::Cheeks);
   }
   global = n;
+  isSaveBlush = true;  // as for the eye shadow
   visitBlushSet1();
   face_.blush->setTexture(blushPicture(set, n));
   face_.blushTwin->setTexture(blushPicture(set, n));

@@ -3,6 +3,7 @@
 #include "effects/celebration_layer.h"
 #include "effects/hint_animation.h"
 #include "engine/core/touch.h"
+#include "menus/makeup_save_plan.h"
 #include "menus/setting_panel.h"
 #include "menus/tool_table.h"
 #include "shell/design_scale.h"
@@ -78,6 +79,8 @@ void ActivityScene::onKeyBackClicked() {
   unscheduleAll();
   setTouchEnabled(false);
   setKeypadEnabled(false);
+  // Leaving the make-up by the back key keeps the painting, as its panel's buttons do.
+  if (whichLevel == 3) saveMakeupLayers(this);
   switchToScene(SceneId::LevelScreen, 1.5f);
 }
 

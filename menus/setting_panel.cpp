@@ -294,9 +294,7 @@ bool SettingPanel::drawActivityToSharedPicture() {
 }
 
 void SettingPanel::saveMakeupLayers() {
-  ActivityScene* layer = activity();
-  for (int kind : takeMakeupLayersToSave())
-    if (layer) layer->saveImages(kind);
+  ::saveMakeupLayers(activity());
 }
 
 void SettingPanel::leaveTo(int level) {

@@ -9,6 +9,8 @@ int musicVocal = 1;
 int eyeBallNoSet = 1;
 int eyeLashColorBottleNoSet = 1;
 int eyeLashColorBrushNoSet = 1;
+int appliedLashBottle = 1;
+int appliedLashBrush = 1;
 int eyeShadowNoSet = 0;
 int blushSet1No = 0;
 int blushSet2No = 0;
@@ -45,6 +47,8 @@ void resetLook() {
   eyeBallNoSet = 1;
   eyeLashColorBottleNoSet = 1;
   eyeLashColorBrushNoSet = 1;
+  appliedLashBottle = 1;
+  appliedLashBrush = 1;
   noseEarringNoSet = 0;
   hairNoSet = 0;
   necklaceNoSet = 0;

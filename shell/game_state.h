@@ -21,6 +21,11 @@ extern int musicVocal;
 extern int eyeBallNoSet;
 extern int eyeLashColorBottleNoSet;
 extern int eyeLashColorBrushNoSet;
+// The lash the make-up's face shows (bottle, brush; (1, 1) the default lash): the last
+// brush put on with the bottle chosen then, until it is taken off. A bottle tapped later
+// only chooses the colour of the next brush, so the choices above do not say it.
+extern int appliedLashBottle;
+extern int appliedLashBrush;
 extern int eyeShadowNoSet;
 extern int blushSet1No;
 extern int blushSet2No;

@@ -67,6 +67,8 @@ std::vector<EntryCase> cases() {
        [] {
          eyeLashColorBottleNoSet = 3;
          eyeLashColorBrushNoSet = 2;
+         appliedLashBottle = 3;
+         appliedLashBrush = 2;
          eyeBallNoSet = 6;
          hairNoSet = 4;
          noseEarringNoSet = 5;

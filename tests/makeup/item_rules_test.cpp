@@ -235,14 +235,15 @@ TEST_F(MakeUpRules, TheRightLensIsTheLeftOneMirroredAtItsOwnPlace) {
   EXPECT_TRUE(lenses[1]->isFlippedX() || lenses[1]->getScaleX() < 0);
 }
 
-TEST_F(MakeUpRules, RemovingTheHairPieceKeepsTheDressUpHair) {
+// Taken off, the hair piece is off for the dress-up and the photo too.
+TEST_F(MakeUpRules, RemovingTheHairPieceTakesItOffEverywhere) {
   toPage(11);
   tapPanel("Phase2_CHAR_Hair_OnPanel_Hair_7.png");
   EXPECT_EQ(hairNoSet, 7);
   EXPECT_EQ(wornHair, 7);
   tapPanel("Phase2_CHAR_Hair_OnPanel_Hair_7.png");
   EXPECT_EQ(hairNoSet, 0);
-  EXPECT_EQ(wornHair, 7);
+  EXPECT_EQ(wornHair, 0);
 }
 
 // --- The busy flag ----------------------------------------------------------------------

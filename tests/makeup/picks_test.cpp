@@ -88,13 +88,13 @@ TEST_F(Picks, RemovingTheLensPutsLensOneBackOnBothEyesAtOnce) {
   EXPECT_TRUE(face().lens[1]->isFlippedX());
 }
 
-TEST_F(Picks, RemovingTheHairKeepsTheDressUpHair) {
+TEST_F(Picks, RemovingTheHairTakesItOffForTheDressUpToo) {
   goToTool(8);
   tapItem(8, 3);
   EXPECT_EQ(wornHair, 4);
   tapItem(8, 3);
   EXPECT_EQ(hairNoSet, 0);
-  EXPECT_EQ(wornHair, 4);
+  EXPECT_EQ(wornHair, 0);
   EXPECT_EQ(face().hair->getPictureName(), "Phase2_CHAR_Hair_OnChar_HairDefault.png");
 }
 
@@ -171,7 +171,8 @@ TEST_F(Picks, APaintingToolOnlyCountsOnceItsStrokeReachesTheRegion) {
   engine().advance(0.5);
   EXPECT_EQ(lipstickNoSet, 1);
   EXPECT_FALSE(st().toolUsed[kUsedLipstick]);
-  EXPECT_FALSE(isSaveLipstick);
+  // Kept on leaving all the same: the lips as they show now, not an older picture.
+  EXPECT_TRUE(isSaveLipstick);
   EXPECT_TRUE(engine().logContains("Panel Tool No : 4 , Eye Lipstic Selected no : 1"));
 }
 

@@ -104,13 +104,102 @@ TEST_F(Saving, LeavingWritesTheThreePicturesAtTheirSizes) {
   EXPECT_FALSE(isSaveLipstick || isSaveBlush || isSaveEyeShadow);
 }
 
-TEST_F(Saving, ALipstickNeverPaintedWritesNoLipsPicture) {
-  goToTool(4);
-  tapItem(4, 0);
-  leave();
-  EXPECT_FALSE(fs::exists(engine().writablePath("imageMackUpLipstic.png")));
-  EXPECT_EQ(engine().logCount("Image Captured Successfully"), 0);
+// The character layer's point `p` in a saved picture cut from the rectangle whose left
+// edge is `left` and top edge `top` (pixel rows counted from the top).
+uint32_t savedAt(const zr::Image& picture, zr::Vec2 p, float left, float top) {
+  return picture.at(static_cast<int>(p.x - left), static_cast<int>(top - p.y));
 }
+
+struct UnpaintedCase {
+  const char* name;
+  int tool;
+  const char* file;
+  int width, height;
+  zr::Vec2 probe;  // a design point of the region
+  float left, top;
+};
+
+void PrintTo(const UnpaintedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnpaintedPick : public Saving, public ::testing::WithParamInterface<UnpaintedCase> {};
+
+struct WayOut {
+  const char* name;
+  int button;  // the settings panel's button, or 0 for the back key
+  const char* nextScene;
+};
+
+void PrintTo(const WayOut& w, std::ostream* os) {
+  *os << w.name;
+}
+
+class LeavingBy : public Saving, public ::testing::WithParamInterface<WayOut> {
+ protected:
+  void leaveBy(int button) {
+    if (button == 0) {
+      engine().backKey();
+      return;
+    }
+    SettingPanel* panel = view()->settingPanel();
+    if (button == SettingPanel::kHome) {
+      engine().tap(panel->button(SettingPanel::kMain));
+      engine().advance(2.5);  // the panel's buttons are on
+    }
+    engine().tap(panel->button(button));
+  }
+};
+
+// However the make-up is left, the painted lips are saved, and what the next screen reads
+// is the painting as it was shown.
+TEST_P(LeavingBy, AnyWayOutSavesThePainting) {
+  engine().advance(2.0);  // the back key is on
+  paintLips(4);
+  const zr::Vec2 lipsPoint{387, 487}, p = onScreen(lipsPoint);
+  const uint32_t shown = engine().pixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  leaveBy(GetParam().button);
+  engine().advance(2.0);
+  ASSERT_FALSE(engine().scenesStarted().empty());
+  EXPECT_EQ(engine().scenesStarted().back(), GetParam().nextScene);
+  ASSERT_TRUE(fs::exists(engine().writablePath("imageMackUpLipstic.png")));
+  zr::ImagePtr lips = saved("imageMackUpLipstic.png");
+  ASSERT_TRUE(lips);
+  EXPECT_TRUE(near(savedAt(*lips, lipsPoint, 322, 510), shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingBy,
+                         ::testing::Values(WayOut{"BackKey", 0, "LevelScreen"},
+                                           WayOut{"Home", SettingPanel::kHome, "LevelScreen"},
+                                           WayOut{"Previous", SettingPanel::kPrevious, "HairSalon"},
+                                           WayOut{"Next", SettingPanel::kNext, "Dressup_View"}),
+                         [](const auto& way) { return std::string(way.param.name); });
+
+// A shade picked but never painted leaves the region as the make-up showed it; the picture
+// left from an earlier day of play (bright green here) must not come back in its place.
+TEST_P(UnpaintedPick, WritesTheRegionAsShownNotAnEarlierPicture) {
+  const UnpaintedCase& c = GetParam();
+  writeSavedPicture(c.file, c.width, c.height, zr::packArgb(255, 0, 200, 0));
+  goToTool(c.tool);
+  tapItem(c.tool, 1);
+  engine().advance(1.0);
+  const zr::Vec2 p = onScreen(c.probe);
+  const uint32_t shown = engine().pixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  leave();
+  zr::ImagePtr picture = saved(c.file);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(near(savedAt(*picture, c.probe, c.left, c.top), shown));
+  EXPECT_FALSE(isSaveLipstick || isSaveBlush || isSaveEyeShadow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, UnpaintedPick,
+    ::testing::Values(
+        UnpaintedCase{"Lipstick", 4, "imageMackUpLipstic.png", 130, 45, {387, 487}, 322, 510},
+        UnpaintedCase{"Blush", 5, "imageBlushSet1.png", 393, 492, {290, 513}, 188.5f, 885},
+        UnpaintedCase{
+            "EyeShadow", 3, "imageMackUpEyeShadow.png", 399, 124, {300, 672}, 189.4f, 718}),
+    [](const auto& region) { return std::string(region.param.name); });
 
 TEST_F(Saving, AFailedWriteKeepsThePreviousFileAndTheGameGoesOn) {
   writeSavedPicture("imageMackUpLipstic.png", 130, 45, zr::packArgb(255, 0, 200, 0));

@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                    eyeLashColorBottleNoSet = 3;
                    eyeLashColorBrushNoSet = 2;
+                   appliedLashBottle = 3;
+                   appliedLashBrush = 2;
                  },
              .shown = {{"Phase2_CHAR_EYE-LASH_OnChar_3_2.png", {384, 644}}},
              .hidden = {"Phase2_CHAR_EYE-LASH_OnChar_1_1.png"},
@@ -178,14 +180,17 @@ INSTANTIATE_TEST_SUITE_P(
              .shown = {{"Phase2_CHAR_EYE-LASH_OnChar_1_1.png", {384, 644}}},
              .hidden = {"Phase2_CHAR_EYE-LASH_OnChar_3_1.png"},
              .faceLayerAt = {-26, 281}},
+        // The make-up shows brush 3 with the first bottle as a lash of its own.
         Look{.name = "LashBrushWithBottleOne",
              .choose =
                  [] {
                    eyeLashColorBottleNoSet = 1;
                    eyeLashColorBrushNoSet = 3;
+                   appliedLashBottle = 1;
+                   appliedLashBrush = 3;
                  },
-             .shown = {{"Phase2_CHAR_EYE-LASH_OnChar_1_1.png", {384, 644}}},
-             .hidden = {"Phase2_CHAR_EYE-LASH_OnChar_1_3.png"},
+             .shown = {{"Phase2_CHAR_EYE-LASH_OnChar_1_3.png", {384, 644}}},
+             .hidden = {"Phase2_CHAR_EYE-LASH_OnChar_1_1.png"},
              .faceLayerAt = {-26, 281}}),
     [](const ::testing::TestParamInfo<Look>& p) { return std::string(p.param.name); });
 

@@ -13,7 +13,8 @@ class GameStateTest : public ::testing::Test {
 };
 
 TEST_F(GameStateTest, ResetLookRestoresEveryChoiceButLeavesTheRest) {
-  int* ones[] = {&eyeBallNoSet, &eyeLashColorBottleNoSet, &eyeLashColorBrushNoSet};
+  int* ones[] = {&eyeBallNoSet, &eyeLashColorBottleNoSet, &eyeLashColorBrushNoSet,
+                 &appliedLashBottle, &appliedLashBrush};
   int* zeros[] = {&noseEarringNoSet, &hairNoSet,    &necklaceNoSet,  &bindiNoSet, &lipstickNoSet,
                   &blushSet1No,      &blushSet2No,  &eyeShadowNoSet, &wornHair,   &wornNecklace,
                   &wornDress,        &wornBracelet, &wornShoes,      &wornBag};
