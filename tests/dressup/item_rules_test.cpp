@@ -600,6 +600,45 @@ TEST_F(DressUpRules, TheGirlBlinksForAThirdOfASecondEveryThreeAndAThird) {
   EXPECT_TRUE(zr::Harness::isShown(closed));
 }
 
+// The figure at set-up: the body and the defaults at their places, the body's own head
+// parts hidden (the small made-up face stands in for them), the face layer in its place.
+TEST_F(DressUpRules, TheFigureIsBuiltFromItsTable) {
+  open();
+  struct Part {
+    const char* picture;
+    zr::Vec2 at;
+  };
+  for (const Part& p :
+       {Part{.picture = "Dressup_body1.png", .at = {372, 470}},
+        Part{.picture = "Dressop_Use_Dressdef.png", .at = {384, 407}},
+        Part{.picture = "Dressop_Use_Shoesdef.png", .at = {362, 103}},
+        Part{.picture = "Phase2_CHAR_Hair_OnChar_HairDefault.png", .at = {389, 488}},
+        Part{.picture = "Phase2_CHAR_Lips_OnCharDefaultpng.png", .at = {387, 487}},
+        Part{.picture = "Phase2_CHAR_Eyebrow.png", .at = {386, 686}}}) {
+    zr::Sprite* s = shown(p.picture);
+    ASSERT_NE(s, nullptr) << p.picture << " does not show";
+    EXPECT_EQ(s->getPosition(), p.at) << p.picture;
+  }
+  for (const char* hidden :
+       {"Dressup_shadow.png", "Dressup_body2.png", "Dressup_Eyeless.png", "Dressup_eyeclose.png",
+        "Dressup_part1.png", "Dressop_Use_Earing1.png", "Dressop_Use_Necles1.png",
+        "Dressop_Use_Hair1.png", "Phase2_CHAR_Necklace_OnChar_Necklace_1.png",
+        "Dressop_Use_Breclet2.png", "Dressop_Panel_Bag1.png"})
+    for (zr::Sprite* s : engine().findByPicture(hidden)) {
+      // Thumbnails on the wardrobe's panels are not the girl's.
+      auto* panel = dynamic_cast<zr::Sprite*>(s->getParent());
+      if (panel && panel->getPictureName().rfind("Dressup_Rightpanel", 0) == 0) continue;
+      EXPECT_FALSE(zr::Harness::isShown(s)) << hidden << " shows";
+    }
+  zr::Sprite* brows = shown("Phase2_CHAR_Eyebrow.png");
+  ASSERT_NE(brows, nullptr);
+  // At (-26, 281), scaled about the screen's centre, the small face's centre falls on the
+  // body's neck and head at about (357, 828), as in the photo shoot.
+  EXPECT_EQ(brows->getParent()->getPosition(), zr::Vec2(-26, 281));
+  EXPECT_FLOAT_EQ(brows->getParent()->getScaleX(), 0.265f);
+  EXPECT_EQ(brows->getParent()->getLocalZOrder(), 20);
+}
+
 TEST_F(DressUpRules, AHairPieceFromTheMakeUpIsWornOnEntry) {
   hairNoSet = 4;
   necklaceNoSet = 7;

@@ -986,6 +986,142 @@ INSTANTIATE_TEST_SUITE_P(
                              .voice = nullptr}),
     [](const ::testing::TestParamInfo<Region>& p) { return std::string(p.param.name); });
 
+// --- The panel's layout ------------------------------------------------------------------
+
+struct PanelRow {
+  const char* name;
+  const char* picture;  // %d: the item's number
+  int firstNumber, count;
+  zr::Vec2 first;
+  float step;
+  float breakGap;  // item 6 (and 11) follow the one before by this instead of the step
+};
+
+TEST_F(MakeUpRules, EachCategoryLaysItsItemsOutInOneRow) {
+  const PanelRow rows[] = {
+      {.name = "lenses",
+       .picture = "Phase2_CHAR_EYE-LENCE_OnPanel_%d.png",
+       .firstNumber = 2,
+       .count = 9,
+       .first = {116, 85},
+       .step = 130,
+       .breakGap = 245},
+      {.name = "lash bottles",
+       .picture = "Phase2_CHAR_EYE-LASH_OnPanel_COlorBottal_%d.png",
+       .firstNumber = 1,
+       .count = 4,
+       .first = {85, 108},
+       .step = 75,
+       .breakGap = 0},
+      {.name = "lash brushes",
+       .picture = "Phase2_CHAR_EYE-LASH_OnPanel_Brushes_1_%d.png",
+       .firstNumber = 1,
+       .count = 4,
+       .first = {430, 108},
+       .step = 70,
+       .breakGap = 0},
+      {.name = "eye shadow",
+       .picture = "Phase2_CHAR_EYE-SHADOW_OnPanel_%d.png",
+       .firstNumber = 1,
+       .count = 10,
+       .first = {130, 95},
+       .step = 130,
+       .breakGap = 195},
+      {.name = "lipstick",
+       .picture = "Phase2_CHAR_Lips_OnPanel_%d.png",
+       .firstNumber = 1,
+       .count = 10,
+       .first = {125, 150},
+       .step = 130,
+       .breakGap = 180},
+      {.name = "first blush box",
+       .picture = "Phase2_CHAR_BLUSH_SET1_OnPanel_Box_%d.png",
+       .firstNumber = 1,
+       .count = 5,
+       .first = {120, 95},
+       .step = 128,
+       .breakGap = 0},
+      {.name = "second blush box",
+       .picture = "Phase2_CHAR_BLUSH_SET2_OnPanel_Box_%d.png",
+       .firstNumber = 1,
+       .count = 5,
+       .first = {120, 95},
+       .step = 128,
+       .breakGap = 0},
+      {.name = "nose rings",
+       .picture = "Phase2_CHAR_NoseRing_OnPanel_%d.png",
+       .firstNumber = 1,
+       .count = 10,
+       .first = {115, 85},
+       .step = 130,
+       .breakGap = 180},
+      {.name = "hair pieces",
+       .picture = "Phase2_CHAR_Hair_OnPanel_Hair_%d.png",
+       .firstNumber = 1,
+       .count = 10,
+       .first = {115, 130},
+       .step = 130,
+       .breakGap = 220},
+      {.name = "necklaces",
+       .picture = "Phase2_CHAR_Necklace_OnPanel_Necklace_%d.png",
+       .firstNumber = 1,
+       .count = 15,
+       .first = {120, 105},
+       .step = 130,
+       .breakGap = 220},
+      {.name = "bindis",
+       .picture = "Phase2_CHAR_BINDO_OnPanel_%d.png",
+       .firstNumber = 1,
+       .count = 10,
+       .first = {115, 80},
+       .step = 130,
+       .breakGap = 220},
+  };
+  for (const PanelRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    float x = r.first.x;
+    for (int i = 1; i <= r.count; ++i) {
+      if (i > 1) x += (i == 6 || i == 11) && r.breakGap ? r.breakGap : r.step;
+      zr::Sprite* item = any(numbered(r.picture, r.firstNumber + i - 1));
+      ASSERT_NE(item, nullptr) << i;
+      EXPECT_EQ(item->getPosition(), zr::Vec2(x, r.first.y)) << "item " << i;
+    }
+  }
+  zr::Sprite* strip = any("panel_new.png");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->getPosition(), zr::Vec2(384, -30));
+  EXPECT_FLOAT_EQ(strip->getScaleX(), 1.0f);
+  EXPECT_FLOAT_EQ(strip->getScaleY(), 1.6f);
+  zr::Sprite* right = any("Phase2_Panel_Arrow_Right_Arrow.png");
+  zr::Sprite* left = any("Phase2_Panel_Arrow_Left_Arrow.png");
+  ASSERT_TRUE(right && left);
+  EXPECT_EQ(right->getPosition(), zr::Vec2(735, 100));
+  EXPECT_EQ(left->getPosition(), zr::Vec2(37, 100));
+  EXPECT_EQ(right->getLocalZOrder(), 10);
+  EXPECT_EQ(left->getOpacity(), 150);
+  EXPECT_EQ(strip->getParent()->getLocalZOrder(), 3);
+}
+
+// The necklace's first line holds compliments off for 2.0 s: hair pieces, on the page
+// before, compliment after every pick once nothing holds them off.
+TEST_F(MakeUpRules, TheNecklaceLineHoldsComplimentsOffForTwoSeconds) {
+  const std::vector<std::string> hairLines = {"SMART HAIR STYLE .mp3", "GORGEOUS .mp3",
+                                              "SO STYLISH .mp3", "FANTASTIC .mp3"};
+  toPage(13);
+  tapPanel("Phase2_CHAR_Necklace_OnPanel_Necklace_1.png", 0.0);
+  const double start = engine().now();
+  ASSERT_EQ(heard("LOVELY NECKLESS AND EAR RINGS .mp3"), 1);
+  zr::Sprite* left = any("Phase2_Panel_Arrow_Left_Arrow.png");
+  ASSERT_NE(left, nullptr);
+  engine().tap(left);
+  engine().advance(start + 0.9 - engine().now());        // on the hair pieces' last page
+  tapPanel("Phase2_CHAR_Hair_OnPanel_Hair_6.png", 0.6);  // compliments at 1.4 s: held off
+  EXPECT_EQ(heardAny(hairLines), 0);
+  engine().advance(start + 2.0 - engine().now());
+  tapPanel("Phase2_CHAR_Hair_OnPanel_Hair_7.png", 0.6);  // at 2.5 s
+  EXPECT_EQ(heardAny(hairLines), 1);
+}
+
 // --- The idle bounce ------------------------------------------------------------------------
 
 // Every second one item of the page in view bounces: the draw picks it among the page's
