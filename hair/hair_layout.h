@@ -29,7 +29,7 @@ inline constexpr zr::Size kBubbleSize{44, 44};
 inline constexpr zr::Size kDropSize{20, 28};
 inline constexpr zr::Size kTowelInUseSize{170, 130};
 inline constexpr zr::Size kShampooHandSize{150, 150};
-inline constexpr zr::Size kShowerSize{340, 200};
+inline constexpr zr::Size kShowerSize{380, 260};
 inline constexpr zr::Size kSparkleSize{24, 24};
 inline constexpr zr::Size kBackgroundSize{768, 1024};
 inline constexpr zr::Size kPanelSize{768, 440};
@@ -52,7 +52,10 @@ inline constexpr zr::Size kLipsSize{120, 70};
 // Strand anchors: the root's place inside the strand picture.
 inline constexpr zr::Vec2 kFrontAnchor{0.5f, 0.05f};
 inline constexpr zr::Vec2 kBackAnchor{0.5f, 0.04f};
-inline constexpr zr::Vec2 kShowerAnchor{0.7f, 0.85f};
+inline constexpr zr::Vec2 kShowerAnchor{0.7f, 0.35f};
+// The shower's rose, from the picture's anchor (layer units, y up): where the water starts,
+// 210 left of and 119 above the anchor, as the shower places its water.
+inline constexpr zr::Vec2 kShowerRoseFromAnchor{-210, 119};
 
 // --- Scene objects -----------------------------------------------------------------------
 inline constexpr zr::Vec2 kScreenCentre{384, 512};

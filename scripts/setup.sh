@@ -9,7 +9,8 @@ packages=(
   libpixman-1-dev libpng-dev libsdl2-dev libsdl2-mixer-dev libpugixml-dev
   libcurl4-openssl-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng lame
+  festival festvox-us-slt-hts lame
+  pocketsphinx pocketsphinx-en-us mpg123 sox
   xvfb xauth xdotool
   desktop-file-utils lintian
   openjdk-17-jdk-headless

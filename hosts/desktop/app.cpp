@@ -171,9 +171,26 @@ bool App::openWindow() {
           [this] { handBack(); },
       },
       &why);
-  if (window_) return true;
+  if (window_) {
+    showIcon();
+    return true;
+  }
   std::fprintf(stderr, "zarimo: %s; --headless runs without one\n", why.c_str());
   return false;
+}
+
+// The icon installed beside the assets: <prefix>/share/icons next to <prefix>/share/zarimo,
+// and <build>/icons next to <build>/assets.
+void App::showIcon() {
+  const AssetFolder assets =
+      findAssetFolder(options_.assetDir, programDir(), options_.buildTreeAssets);
+  const std::string file = assets.dir + "/../icons/hicolor/64x64/apps/zarimo.png";
+  std::string why;
+  zr::ImagePtr icon = zr::loadPngFile(file, &why);
+  if (icon)
+    window_->setIcon(*icon);
+  else if (options_.verbose)
+    std::fprintf(stderr, "zarimo: the window has no icon: %s: %s\n", file.c_str(), why.c_str());
 }
 
 bool App::openOutputs() {

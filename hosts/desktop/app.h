@@ -39,6 +39,7 @@ class App {
   void handBack();
   bool checkRunFiles();
   bool openWindow();
+  void showIcon();
   bool openOutputs();
   // Makes the data folder and takes its lock; false when another game holds it.
   bool lockDataFolder();

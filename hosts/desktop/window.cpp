@@ -120,6 +120,22 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::setIcon(const zr::Image& picture) {
+  // SDL wants straight alpha; the picture holds it premultiplied.
+  std::vector<uint32_t> straight(picture.pixels.size());
+  for (size_t i = 0; i < straight.size(); ++i) {
+    const uint32_t p = picture.pixels[i], a = zr::alphaOf(p);
+    auto un = [a](uint32_t c) { return a ? std::min(255u, (c * 255 + a / 2) / a) : 0u; };
+    straight[i] = zr::packArgb(a, un(zr::redOf(p)), un(zr::greenOf(p)), un(zr::blueOf(p)));
+  }
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), picture.width, picture.height, 32,
+                                         picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(impl_->window, icon);  // SDL copies the pixels
+  SDL_FreeSurface(icon);
+}
+
 void Window::poll() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -28,6 +28,8 @@ class Window {
   static std::unique_ptr<Window> open(WindowInput input, std::string* why);
   ~Window();
 
+  // The window's icon (the title bar, the task switcher): a picture from the icon theme.
+  void setIcon(const zr::Image& picture);
   void poll();
   // Shows the frame, uploading only `changed` (the rows that differ from the frame last
   // shown). A frame whose version is the one on screen is neither uploaded nor

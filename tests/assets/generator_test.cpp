@@ -151,17 +151,96 @@ TEST(VoiceTable, KeepsTheBlankBeforeMp3AndRejectsBrokenLines) {
     EXPECT_FALSE(zrgen::snd::parseVoiceTable(bad, lines, &error)) << bad;
 }
 
-// The girl's one voice: every line is spoken with the same settings.
+// The girl's one voice: every line is spoken by festival with the same voice and the same
+// pronunciations, the words read from the text file, never from the command line.
 TEST(VoiceTable, EveryLineUsesTheOneGirlVoice) {
-  const auto cmd = zrgen::snd::speakCommand({"NICE .mp3", "Nice!"}, "/tmp/x.wav");
-  auto at = [&](const char* flag) {
-    auto it = std::find(cmd.begin(), cmd.end(), flag);
-    return it != cmd.end() && it + 1 != cmd.end() ? *(it + 1) : std::string();
+  using zrgen::snd::Pronunciation;
+  using zrgen::snd::speakCommand;
+  using zrgen::snd::VoiceSettings;
+  const Pronunciation words[] = {{"bindi", "n", "((b ih n) 1) ((d iy) 0)"}};
+  struct Case {
+    const char* what;
+    VoiceSettings voice;
+    std::vector<std::string> evals;  // the Scheme festival evaluates, in order
   };
-  EXPECT_EQ(cmd.front(), "espeak-ng");
-  EXPECT_EQ(at("-v"), zrgen::snd::kGirlVoice.voice);
-  EXPECT_EQ(at("-p"), std::to_string(zrgen::snd::kGirlVoice.pitch));
-  EXPECT_EQ(cmd.back(), "Nice!");
+  const Case cases[] = {
+      {"the voice alone",
+       {"cmu_us_slt_arctic_hts", 1.0, nullptr, 0},
+       {"(voice_cmu_us_slt_arctic_hts)"}},
+      {"a word said right",
+       {"cmu_us_slt_arctic_hts", 1.0, words, 1},
+       {"(voice_cmu_us_slt_arctic_hts)",
+        "(lex.add.entry '(\"bindi\" n (((b ih n) 1) ((d iy) 0))))"}},
+      {"slower",
+       {"v", 0.9, nullptr, 0},
+       {"(voice_v)", "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.90))))"}},
+  };
+  for (const Case& c : cases) {
+    const auto cmd = speakCommand("/tmp/words.txt", "/tmp/x.wav", c.voice);
+    ASSERT_GE(cmd.size(), 4u) << c.what;
+    EXPECT_EQ(cmd.front(), "text2wave") << c.what;
+    std::vector<std::string> evals;
+    for (size_t i = 1; i + 1 < cmd.size(); ++i)
+      if (cmd[i] == "-eval") evals.push_back(cmd[i + 1]);
+    EXPECT_EQ(evals, c.evals) << c.what;
+    // The voice is chosen before anything changes it: choosing a voice resets its settings.
+    ASSERT_FALSE(evals.empty()) << c.what;
+    const std::vector<std::string> tail(cmd.end() - 3, cmd.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"-o", "/tmp/x.wav", "/tmp/words.txt"})) << c.what;
+  }
+  // The game's voice: every fixed word is handed to festival, and nothing else is spoken.
+  const auto girl = speakCommand("/tmp/words.txt", "/tmp/x.wav");
+  EXPECT_EQ(girl[2], std::string("(voice_") + zrgen::snd::kGirlVoice.voice + ")");
+  EXPECT_EQ(std::count(girl.begin(), girl.end(), "-eval"),
+            1 + zrgen::snd::kGirlVoice.wordCount + (zrgen::snd::kGirlVoice.rate != 1.0));
+}
+
+// A tone of `seconds` at `amplitude`, between stretches of silence.
+zrgen::snd::Wave toneBetweenSilences(double before, double seconds, double after, float amplitude) {
+  zrgen::snd::Wave w;
+  w.rate = 32000;
+  w.samples.assign(w.frames(before), 0.0f);
+  for (size_t i = 0; i < w.frames(seconds); ++i)
+    w.samples.push_back(amplitude * static_cast<float>(std::sin(i * 2 * M_PI * 440 / w.rate)));
+  w.samples.resize(w.samples.size() + w.frames(after), 0.0f);
+  return w;
+}
+
+// Every line starts after the same short lead-in, ends soon after its last sound, and is
+// as loud as every other line; a line with a sharp peak is held below clipping instead.
+TEST(VoiceTable, TidyingTrimsSilenceAndLevelsEveryLine) {
+  using namespace zrgen::snd;
+  struct Case {
+    const char* what;
+    double before, after;
+    float amplitude;
+  };
+  const Case cases[] = {
+      {"quiet, long silences", 0.8, 1.2, 0.05f},
+      {"loud, no silence before", 0.0, 0.3, 0.9f},
+      {"medium", 0.25, 0.02, 0.3f},
+  };
+  const double target = std::pow(10.0, kVoiceLoudnessDb / 20);
+  for (const Case& c : cases) {
+    Wave w = toneBetweenSilences(c.before, 0.5, c.after, c.amplitude);
+    tidyVoice(w);
+    const double expected = std::min(c.before, kVoiceLeadIn) + 0.5 + std::min(c.after, kVoiceTail);
+    EXPECT_NEAR(w.seconds(), expected, 0.002) << c.what;
+    double sum = 0;
+    float peak = 0;
+    const size_t lead = w.frames(std::min(c.before, kVoiceLeadIn));
+    for (size_t i = lead; i < lead + w.frames(0.5); ++i) sum += double(w.samples[i]) * w.samples[i];
+    for (float s : w.samples) peak = std::max(peak, std::fabs(s));
+    EXPECT_NEAR(std::sqrt(sum / w.frames(0.5)), target, target * 0.05) << c.what;
+    EXPECT_LE(peak, kVoicePeakLimit) << c.what;
+  }
+  // A click in a quiet line: levelling to the loudness would clip it, so the peak limits.
+  Wave spiky = toneBetweenSilences(0.3, 0.5, 0.3, 0.05f);
+  spiky.samples[spiky.frames(0.5)] = 0.9f;
+  tidyVoice(spiky);
+  float peak = 0;
+  for (float s : spiky.samples) peak = std::max(peak, std::fabs(s));
+  EXPECT_NEAR(peak, kVoicePeakLimit, 1e-4);
 }
 
 TEST(ParticleFiles, SourceFilesHaveEveryKeyTheLookNeeds) {

@@ -229,6 +229,37 @@ TEST_F(SalonTest, TheDryerFluttersEveryPresentStrandUntilTheFingerLifts) {
       EXPECT_EQ(salon()->view().strandSprite(side, i)->numberOfRunningActions(), 0);
 }
 
+// The water starts at the shower's rose, not in the air above it: wherever the finger
+// takes the shower, the rose of the picture in the hand is where the water particles are,
+// and the picture is painted (the rose, opaque) there and empty well above it.
+TEST_F(SalonTest, TheShowersWaterStartsAtItsRose) {
+  pickTool(3);
+  ASSERT_EQ(salon()->activeTool(), Tool::Shower);
+  for (zr::Vec2 finger : {onHair(), zr::Vec2{430, 640}, zr::Vec2{250, 800}}) {
+    stroke(rubAround(finger, 2), false);
+    const zr::Sprite* head = salon()->view().showerHead();
+    const zr::Size size = head->getContentSize();
+    const zr::Vec2 anchor = head->getAnchorPoint();
+    // The rose's point in the picture (pixels, origin top-left) and in the layer.
+    const zr::Vec2 px{anchor.x * size.width + hair::kShowerRoseFromAnchor.x,
+                      (1 - anchor.y) * size.height - hair::kShowerRoseFromAnchor.y};
+    const zr::Vec2 rose = head->getPosition() + hair::kShowerRoseFromAnchor;
+    const zr::Vec2 water = salon()->view().showerWater()->getPosition();
+    EXPECT_NEAR(rose.x, water.x, 1) << "finger at " << finger.x << ", " << finger.y;
+    EXPECT_NEAR(rose.y, water.y, 1) << "finger at " << finger.x << ", " << finger.y;
+    const zr::Image& picture = head->getTexture()->image();
+    auto alphaAt = [&](float x, float y) {
+      return zr::alphaOf(
+          picture.pixels[static_cast<size_t>(y) * picture.width + static_cast<size_t>(x)]);
+    };
+    ASSERT_GT(px.y, 40);
+    EXPECT_EQ(alphaAt(px.x, px.y), 255);
+    EXPECT_EQ(alphaAt(px.x, px.y - 40), 0);  // no rose floating above the water
+    engine().touchUp(onScreen(finger));
+    engine().advance(0.1);
+  }
+}
+
 TEST_F(SalonTest, TheBackKeyStopsALoopedToolSound) {
   rub(3);
   const auto id = salon()->salon().toolSoundId;

@@ -277,24 +277,29 @@ void towelInUse(Canvas& c) {
   }
 }
 
-// A shower head: the rose on the left (where the water falls and the hit dot sits), the
-// handle running right to where the finger holds it.
-void showerHead(Canvas& c, double scale) {
+// A shower head in the hand: the rose at the top left, where the water starts (its
+// spray holes underneath), the handle running down to the right under the finger, the
+// hose leaving at the right.
+void showerHead(Canvas& c) {
   cairo_t* cr = c.cr();
-  cairo_save(cr);
-  cairo_scale(cr, scale, scale);
-  stick(c, 60, 40, 200, 96, 18, kSilver);
-  cairo_move_to(cr, 200, 96);
-  cairo_curve_to(cr, 260, 120, 300, 90, 330, 150);
+  const double ax = hair::kShowerAnchor.x * c.width(),
+               ay = (1 - hair::kShowerAnchor.y) * c.height();
+  const double rx = ax + hair::kShowerRoseFromAnchor.x,
+               ry = ay - hair::kShowerRoseFromAnchor.y * kSy;
+  // The finger holds the handle 110 left of the anchor.
+  const double gx = ax - 110, gy = ay;
+  const double ex = gx + 34, ey = gy + 32;  // the handle's end, where the hose joins
+  stick(c, rx + 14, ry + 10, ex, ey, 18, kSilver);
+  cairo_move_to(cr, ex, ey);
+  cairo_curve_to(cr, ex + 70, ey + 30, c.width() - 60, ey - 10, c.width() - 10, c.height() - 6);
   c.stroke(kOutline, 10 + 2 * kLineWeight, true);
   c.stroke(kSteel, 10);
-  ellipse(cr, 52, 40, 42, 26);
+  ellipse(cr, rx, ry, 40, 24);
   c.fillShaded(kSilver, 0.35, 0.1);
   for (int i = 0; i < 5; ++i) {
-    circle(cr, 30 + i * 11, 48 + (i % 2) * 4, 3);
+    circle(cr, rx - 22 + i * 11, ry + 8 + (i % 2) * 4, 3);
     c.fill(kSky);
   }
-  cairo_restore(cr);
 }
 
 // Upright on the panel: the rose at the top, the handle down.
@@ -532,7 +537,7 @@ std::vector<PictureRecipe> recipes() {
   size(kTowelInUseSize, w, h);
   out.push_back({"HS_Towel_on_Use.png", w, h, 1, kSy, towelInUse});
   size(kShowerSize, w, h);
-  out.push_back({"HS_Shower.png", w, h, 1, kSy, [](Canvas& c) { showerHead(c, 1.0); }});
+  out.push_back({"HS_Shower.png", w, h, 1, kSy, showerHead});
   return out;
 }
 

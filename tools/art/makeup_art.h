@@ -57,7 +57,7 @@ std::string named(const char* fmt, int a, int b = 0);
 Color lensColour(int n);
 Color shadowColour(int n);
 Color lipColour(int n);
-Color blushColour(int n);
+Color blushColour(int set, int n);  // set 1 or 2
 Color lashColour(int bottle);
 Color jewelColour(int n);
 Color hairColour(int n);

@@ -64,8 +64,12 @@ constexpr Color kLensColours[10] = {kIris,    kIrisTeal,     kBlue, kGreen,     
 constexpr Color kShadowColours[10] = {kLilac,  kSky,  kMint,  kPink,         kGold,
                                       kPurple, kBlue, kGreen, rgb(0xc07a4a), kSilver};
 constexpr Color kLipColours[10] = {kHotPink,      kRed,    kCoral,        kPurple,       kRose,
-                                   rgb(0xb0304a), kOrange, rgb(0x9b4a7a), rgb(0xff5d8f), kBrown};
-constexpr Color kBlushColours[5] = {rgb(0xff7f9a), kCoral, rgb(0xff6fc0), kOrange, kLilac};
+                                   rgb(0xb0304a), kOrange, rgb(0x9b4a7a), rgb(0xd238c8), kBrown};
+// The two blush boxes hold ten different shades: soft pinks in the first, warmer and
+// deeper ones in the second.
+constexpr Color kBlushColours[2][5] = {
+    {rgb(0xff7f9a), kCoral, rgb(0xff6fc0), kOrange, kLilac},
+    {rgb(0xffb38a), rgb(0xd6336c), rgb(0xe3b04b), rgb(0xb5654a), rgb(0x8e5cc7)}};
 constexpr Color kLashColours[4] = {rgb(0x2a1a22), kDeepBlue, kPurple, kDarkLeaf};
 constexpr Color kJewelColours[15] = {kGold,    kSilver, kRed,   kBlue,   kGreen,
                                      kPink,    kPurple, kSky,   kCoral,  kMint,
@@ -93,8 +97,8 @@ Color shadowColour(int n) {
 Color lipColour(int n) {
   return pick(kLipColours, 10, n);
 }
-Color blushColour(int n) {
-  return pick(kBlushColours, 5, n);
+Color blushColour(int set, int n) {
+  return pick(kBlushColours[set == 2 ? 1 : 0], 5, n);
 }
 Color lashColour(int bottle) {
   return pick(kLashColours, 4, bottle);
@@ -336,7 +340,7 @@ void paintHair(Canvas& c, int n) {
 void paintBlushFace(Canvas& c, int set, int n) {
   cairo_t* cr = c.cr();
   paintPlainFace(c);
-  const Color colour = blushColour(n);
+  const Color colour = blushColour(set, n);
   cairo_save(cr);
   facePath(cr);
   cairo_clip(cr);

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "makeup/makeup_panel_layout.h"
+#include "tools/art/girl.h"
 #include "tools/art/makeup_art.h"
 #include "tools/art/shapes.h"
 
@@ -229,38 +230,38 @@ void paintRing(Canvas& c, int n) {
   c.fillOutlined(verticalGradient(cr, lighten(kPurple, 0.45), kPurple));
   const Color metal = n % 2 ? kGold : kSilver;
   if (n <= 5) {
+    // A hoop with one, two or three stones along its bottom (rings 1 and 2, 3 and 4, 5).
     circle(cr, x, y - 6, 20);
     c.stroke(kOutline, 6 + 2 * kLineWeight, true);
     c.stroke(metal, 6);
-    circle(cr, x, y + 14, 7);
-    c.fillOutlined(jewelColour(n + 2));
+    const int stones = (n + 1) / 2;
+    for (int k = 0; k < stones; ++k) {
+      const double a = rad(90 + (k - (stones - 1) / 2.0) * 40);
+      circle(cr, x + 20 * std::cos(a), y - 6 + 20 * std::sin(a), 7);
+      c.fillOutlined(jewelColour(n + 2 + 3 * k));
+    }
   } else {
     star(cr, x, y - 2, 20, 9, n % 3 + 4);
     c.fillOutlined(jewelColour(n + 2));
   }
 }
 
+// The hair piece itself, small, on a little head: each thumbnail shows its own style
+// (length, fringe, buns, pigtails, bow, curls, flower) in its own colour.
 void paintHairIcon(Canvas& c, int n) {
   cairo_t* cr = c.cr();
-  const double x = c.cx(), y = c.cy() + 6;
-  const Color hair = hairColour(n);
-  shadowBlob(c, x, y + 44, 40, 5);
-  // A little head on a stand wearing the style.
-  circle(cr, x, y - 4, 30);
-  c.fillOutlined(kSkin);
-  cairo_move_to(cr, x - 40, y + 30);
-  cairo_curve_to(cr, x - 48, y - 40, x - 20, y - 50, x, y - 50);
-  cairo_curve_to(cr, x + 20, y - 50, x + 48, y - 40, x + 40, y + 30);
-  cairo_curve_to(cr, x + 30, y - 10, x + 20, y - 26, x, y - 22);
-  cairo_curve_to(cr, x - 20, y - 26, x - 30, y - 10, x - 40, y + 30);
-  cairo_close_path(cr);
-  c.fillOutlined(verticalGradient(cr, lighten(hair, 0.2), hair));
-  if (n % 3 == 0) paintFlower(c, x + 26, y - 36, 9, kYellow, kOrange);
-  if (n % 3 == 1) {
-    circle(cr, x - 30, y - 40, 12);
-    circle(cr, x + 30, y - 40, 12);
-    c.fillOutlined(hair);
-  }
+  shadowBlob(c, c.cx(), c.height() - 7, 40, 5);
+  // The pieces reach 220 above the face's centre (buns) to 400 below it (the longest
+  // hair), and 330 either side (pigtails).
+  const double k = 0.165;
+  cairo_save(cr);
+  cairo_translate(cr, c.cx(), c.cy() - 90 * k);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -kFaceCx, -kFaceCy);
+  faceOutline(cr, kFaceCx, kFaceCy, kFaceS);
+  c.fillOutlined(verticalGradient(cr, lighten(kSkin, 0.35), kSkin));
+  paintHairPiece(c, n);
+  cairo_restore(cr);
 }
 
 void paintNecklaceIcon(Canvas& c, int n) {
@@ -284,13 +285,14 @@ void paintNecklaceIcon(Canvas& c, int n) {
   }
 }
 
+// Five shapes; bindis 6 to 10 repeat them in other shades, each ringed with little dots.
 void paintBindiIcon(Canvas& c, int n) {
   cairo_t* cr = c.cr();
   const double x = c.cx(), y = c.cy();
   circle(cr, x, y, 34);
   c.fillOutlined(lighten(kCream, 0.2));
   const Color colour = lipColour(n);
-  switch (n % 4) {
+  switch ((n - 1) % 5) {
     case 0:
       circle(cr, x, y, 14);
       break;
@@ -300,11 +302,23 @@ void paintBindiIcon(Canvas& c, int n) {
     case 2:
       star(cr, x, y, 18, 8, 5);
       break;
-    default:
+    case 3:
       heart(cr, x, y, 24);
+      break;
+    default:
+      cairo_move_to(cr, x, y - 17);
+      cairo_line_to(cr, x + 11, y);
+      cairo_line_to(cr, x, y + 17);
+      cairo_line_to(cr, x - 11, y);
+      cairo_close_path(cr);
       break;
   }
   c.fillOutlined(verticalGradient(cr, lighten(colour, 0.3), colour));
+  if (n > 5) {
+    for (int k = 0; k < 8; ++k)
+      circle(cr, x + 25 * std::cos(rad(45 * k)), y + 25 * std::sin(rad(45 * k)), 3.5);
+    c.fillOutlined(kGold);
+  }
 }
 
 // --- Tools in the hand ---------------------------------------------------------------
@@ -425,7 +439,7 @@ std::vector<PictureRecipe> recipes() {
   for (int set = 1; set <= 2; ++set) {
     const zr::Vec2 at = ml::kBoxBrushAt[set - 1];
     for (int n = 1; n <= 5; ++n) {
-      const Color colour = blushColour(n);
+      const Color colour = blushColour(set, n);
       out.push_back({named("Phase2_CHAR_BLUSH_SET%d_OnPanel_Box_%d.png", set, n), 110, 110, 1,
                      kLayerSy, [colour, set](Canvas& c) { paintCompact(c, colour, set == 2); }});
       out.push_back(childOf(named("Phase2_CHAR_BLUSH_SET%d_OnPanel_Brush_%d.png", set, n), 130, 130,

@@ -102,12 +102,23 @@ bool encodeMp3(const Paths& p, const snd::Wave& wave, int kbps, const std::strin
 
 bool speakLine(const Paths& p, const snd::VoiceLine& line, std::string* err) {
   const std::string raw = p.scratch(line.file, ".speech.wav");
-  if (!runProgram(snd::speakCommand(line, raw), err)) return false;
+  const std::string words = p.scratch(line.file, ".words.txt");
+  const std::string text = line.text + "\n";
   std::vector<uint8_t> bytes;
   snd::Wave wave;
-  bool ok = zr::readFile(raw, bytes, err) && snd::decodeWav(bytes.data(), bytes.size(), wave, err);
+  bool ok = zr::writeFileAtomic(words, text.data(), text.size(), err) &&
+            runProgram(snd::speakCommand(words, raw), err);
+  // festival exits 0 even when its voice is missing; it then writes nothing.
+  if (ok && !fs::exists(raw)) {
+    if (err)
+      *err = std::string("festival spoke nothing (is its voice ") + snd::kGirlVoice.voice +
+             " installed? apt-get install festvox-us-slt-hts)";
+    ok = false;
+  }
+  ok = ok && zr::readFile(raw, bytes, err) && snd::decodeWav(bytes.data(), bytes.size(), wave, err);
   std::error_code ec;
   fs::remove(raw, ec);
+  fs::remove(words, ec);
   if (!ok) return false;
   if (wave.samples.empty()) {
     if (err) *err = "the synthesiser said nothing";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -33,20 +34,39 @@ bool parseVoiceTable(const std::string& text, std::vector<VoiceLine>& out, std::
   return true;
 }
 
-std::vector<std::string> speakCommand(const VoiceLine& line, const std::string& wavPath,
+namespace {
+
+// Words festival's dictionary says wrong in the girl's lines.
+constexpr Pronunciation kWords[] = {
+    {"bindi", "n", "((b ih n) 1) ((d iy) 0)"},              // not "byndee"
+    {"eyeliner", "n", "((ay) 1) ((l ay) 0) ((n er) 0)"},    // not "eye-linner"
+    {"makeover", "n", "((m ey k) 1) ((ow) 2) ((v er) 0)"},  // not "mackee-over"
+    {"zareemo", "n", "((z aa) 0) ((r iy) 1) ((m ow) 0)"},   // the title: za-REE-mo
+};
+
+}  // namespace
+
+const VoiceSettings kGirlVoice{"cmu_us_slt_arctic_hts", 1.0, kWords,
+                               static_cast<int>(sizeof kWords / sizeof kWords[0])};
+
+std::vector<std::string> speakCommand(const std::string& textPath, const std::string& wavPath,
                                       const VoiceSettings& voice) {
-  return {"espeak-ng",
-          "-v",
-          voice.voice,
-          "-p",
-          std::to_string(voice.pitch),
-          "-s",
-          std::to_string(voice.speed),
-          "-a",
-          std::to_string(voice.amplitude),
-          "-w",
-          wavPath,
-          line.text};
+  std::vector<std::string> cmd = {"text2wave", "-eval", std::string("(voice_") + voice.voice + ")"};
+  for (int i = 0; i < voice.wordCount; ++i) {
+    const Pronunciation& w = voice.words[i];
+    cmd.push_back("-eval");
+    cmd.push_back(std::string("(lex.add.entry '(\"") + w.word + "\" " + w.partOfSpeech + " (" +
+                  w.syllables + ")))");
+  }
+  if (voice.rate != 1.0) {
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.2f", voice.rate);
+    cmd.push_back("-eval");
+    cmd.push_back(std::string("(set! hts_engine_params (append hts_engine_params '((\"-r\" ") +
+                  rate + "))))");
+  }
+  for (const std::string& a : {std::string("-o"), wavPath, textPath}) cmd.push_back(a);
+  return cmd;
 }
 
 void tidyVoice(Wave& wave) {
@@ -56,15 +76,22 @@ void tidyVoice(Wave& wave) {
   for (float v : s) peak = std::max(peak, std::fabs(v));
   if (peak <= 0) return;
   const float threshold = peak * 0.02f;
-  auto first = std::find_if(s.begin(), s.end(), [&](float v) { return std::fabs(v) > threshold; });
-  auto last = std::find_if(s.rbegin(), s.rend(), [&](float v) { return std::fabs(v) > threshold; });
-  const long margin = static_cast<long>(wave.frames(0.03));
-  long begin = std::max(0L, static_cast<long>(first - s.begin()) - margin);
-  long end = std::min(static_cast<long>(s.size()), static_cast<long>(s.rend() - last) + margin);
+  auto loud = [&](float v) { return std::fabs(v) > threshold; };
+  const long first = std::find_if(s.begin(), s.end(), loud) - s.begin();
+  const long last = static_cast<long>(s.rend() - std::find_if(s.rbegin(), s.rend(), loud));
+  const long begin = std::max(0L, first - static_cast<long>(wave.frames(kVoiceLeadIn)));
+  const long end =
+      std::min(static_cast<long>(s.size()), last + static_cast<long>(wave.frames(kVoiceTail)));
   if (end <= begin) return;
+  // The loudness of the speech itself, not of the silence around it.
+  double sum = 0;
+  for (long i = first; i < last; ++i) sum += static_cast<double>(s[i]) * s[i];
+  const double rms = std::sqrt(sum / std::max(1L, last - first));
   std::vector<float> kept(s.begin() + begin, s.begin() + end);
   s.swap(kept);
-  normalize(wave, 0.89f);
+  double g = std::pow(10.0, kVoiceLoudnessDb / 20) / rms;
+  g = std::min(g, static_cast<double>(kVoicePeakLimit) / peak);
+  gain(wave, static_cast<float>(g));
   fadeEdges(wave, 0.008);
 }
 

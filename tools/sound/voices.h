@@ -20,20 +20,41 @@ inline constexpr const char* kVoiceTable = "voices.tsv";
 // False with *error (and the line number) on a malformed or repeated entry.
 bool parseVoiceTable(const std::string& text, std::vector<VoiceLine>& out, std::string* error);
 
-// The girl's voice: espeak-ng's female variant 4 of American English, pitched up and a
-// little slower than the default so that young children follow every word.
-struct VoiceSettings {
-  const char* voice = "en-us+f4";
-  int pitch = 72;       // 0..99, default 50
-  int speed = 145;      // words per minute, default 175
-  int amplitude = 120;  // default 100
+// A word the synthesiser's dictionary says wrong, and how she says it: festival's
+// phones, one group per syllable with its stress (1 stressed, 0 not).
+struct Pronunciation {
+  const char* word;
+  const char* partOfSpeech;  // festival's tag: n noun, v verb, j adjective
+  const char* syllables;     // e.g. "((b ih n) 1) ((d iy) 0)"
 };
-inline constexpr VoiceSettings kGirlVoice{};
 
-std::vector<std::string> speakCommand(const VoiceLine& line, const std::string& wavPath,
+// The girl's voice: festival with Debian's HTS voice of a young American woman (warm and
+// clear; it is heard far better than espeak-ng's). festival's HTS engine takes no pitch
+// offset, and raising the pitch afterwards by resampling makes the lines much harder to
+// understand, so she speaks at the voice's own pitch.
+struct VoiceSettings {
+  const char* voice = "cmu_us_slt_arctic_hts";
+  double rate = 1.0;  // the HTS engine's speed, 1 = the voice's own
+  const Pronunciation* words = nullptr;
+  int wordCount = 0;
+};
+extern const VoiceSettings kGirlVoice;
+
+// How one line is spoken: festival's text2wave reads the words from textPath (written by
+// the caller, so no quoting reaches a shell or Scheme) and writes a RIFF wave to wavPath.
+std::vector<std::string> speakCommand(const std::string& textPath, const std::string& wavPath,
                                       const VoiceSettings& voice = kGirlVoice);
-// Trims the synthesiser's leading and trailing silence to a short margin and levels the
-// peak, so every line starts at once and all lines are equally loud.
+
+// The level every line is brought to: the loudness (RMS, dB below full scale) of the
+// speech between its first and last sound, with the peak never above kVoicePeakLimit, so
+// no sample clips.
+inline constexpr double kVoiceLoudnessDb = -24;
+inline constexpr float kVoicePeakLimit = 0.89f;
+// Silence kept before and after the speech: enough for the first consonant's onset.
+inline constexpr double kVoiceLeadIn = 0.2, kVoiceTail = 0.05;
+
+// Trims the synthesiser's leading and trailing silence to the short margins above and
+// brings every line to one loudness, so every line starts at once and all are equally loud.
 void tidyVoice(Wave& wave);
 
 }  // namespace zrgen::snd
