@@ -16,7 +16,8 @@ function(zarimo_module name dir)
 endfunction()
 
 # zarimo_test(NAME [LIBS ...]): one test program from every .cpp of the calling folder,
-# with each GoogleTest case registered in CTest.
+# with each GoogleTest case registered in CTest. A folder whose cases run long (the asset
+# generator's, which run the speech synthesiser) sets ZARIMO_TEST_TIMEOUT first.
 function(zarimo_test name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _srcs)
@@ -27,8 +28,12 @@ function(zarimo_test name)
   target_compile_definitions(${name} PRIVATE
     ZARIMO_ASSET_DIR="${ZARIMO_ASSET_DIR}" ZARIMO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   zarimo_warnings(${name})
+  set(_timeout 300)
+  if(ZARIMO_TEST_TIMEOUT)
+    set(_timeout ${ZARIMO_TEST_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "ZARIMO_ASSET_DIR=${ZARIMO_ASSET_DIR}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "ZARIMO_ASSET_DIR=${ZARIMO_ASSET_DIR}" TIMEOUT ${_timeout})
   # Tests read the generated assets: build them first.
   if(TARGET zarimo_assets)
     add_dependencies(${name} zarimo_assets)
