@@ -29,6 +29,9 @@ constexpr double kFaceS = 1.95, kFaceSquash = 0.9;
 // The crown: above the eyes the head is no wider than the dome the front roots stand on
 // (their outer row, a circle on the screen).
 constexpr double kDomeRow = rowOf(574), kDomeR = 170;
+// The dome is as wide at its foot as the face is there, so the head's outline runs on
+// without a step at eye level when no side hair covers it (trimmed or razored away).
+constexpr double kDomeFootR = 197;
 constexpr double kFaceCx = (hair::kLeftEyeBackAt.x + hair::kRightEyeBackAt.x) / 2.0;
 constexpr double kEyeRow = rowOf(hair::kLeftEyeBackAt.y);
 constexpr double kFaceCy = kEyeRow - L::kEyeY * kFaceS * kFaceSquash - 8;
@@ -182,13 +185,17 @@ void paintFacePicture(Canvas& c) {
   cairo_rectangle(cr, 0, 0, 768, kDomeRow);
   cairo_clip(cr);
   cairo_rectangle(cr, 0, 0, 768, kDomeRow);
-  circle(cr, kFaceCx, kDomeRow, kDomeR);
+  ellipse(cr, kFaceCx, kDomeRow, kDomeFootR, kDomeR);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_fill(cr);
   cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, kFaceCx, kDomeRow);
+  cairo_scale(cr, kDomeFootR / kDomeR, 1);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, kFaceCx, kDomeRow, kDomeR - kLineWeight, rad(185), rad(355));
+  cairo_arc(cr, 0, 0, kDomeR - kLineWeight, rad(180), rad(360));
+  cairo_restore(cr);
   c.stroke(kOutline, 2 * kLineWeight);
   // Openings for the eye whites and eyeballs underneath.
   for (int side = 0; side < 2; ++side) {
