@@ -15,6 +15,8 @@ const ActivityFrame kDressupFrame{
     .panelLayout = 4,
     .particleHandle = &particleDressup,
     .particleZ = 10000,
+    // After the celebration layer, at the same z: the final burst stays under the panel.
+    .panelAfterCompanions = true,
     .clearsCameraOnAtSetUp = false,
     .logsTouchEnd = true,
     .startVoice = Dressup_View::kStartVoice,

@@ -1,5 +1,6 @@
 // Dressing the girl: what the game state gives on entry, what each pick and removal
 // writes and shows, the voices, and the completion.
+#include "effects/celebration_layer.h"
 #include "engine/base/random.h"
 #include "engine/core/menu_item.h"
 #include "menus/setting_panel.h"
@@ -228,6 +229,27 @@ TEST_F(DressingTest, CompletionPlaysOnceAfterAllSixCategories) {
   pickItem(kHair, 2);
   engine().advance(2.0);
   EXPECT_EQ(heard(Dressup_View::kDoneVoice), 1);
+}
+
+// The final burst plays under the settings panel: the panel's buttons are drawn after
+// every particle of the celebration layer.
+TEST_F(DressingTest, TheFinalBurstStaysUnderTheSettingsPanel) {
+  for (int c = 1; c <= kCategoryCount; ++c) pickItem(c, 1);
+  engine().advance(1.5);
+  ASSERT_EQ(heard(Dressup_View::kDoneVoice), 1);
+  int panelAt = -1, lastBurst = -1, index = 0;
+  const zr::Node* panel = view()->settingPanel();
+  const zr::Node* burst = view()->celebration();
+  engine().forEachNode([&](zr::Node* n) {
+    for (const zr::Node* a = n; a; a = a->getParent()) {
+      if (a == panel && panelAt < 0) panelAt = index;
+      if (a == burst) lastBurst = index;
+    }
+    ++index;
+  });
+  ASSERT_GE(panelAt, 0);
+  ASSERT_GE(lastBurst, 0);
+  EXPECT_GT(panelAt, lastBurst);
 }
 
 // The last two first picks close together: their completion checks overlap, and still
