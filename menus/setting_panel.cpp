@@ -280,13 +280,12 @@ bool SettingPanel::drawActivityToSharedPicture() {
   if (!layer) return false;
   auto* picture = zr::RenderTexture::create(768, 1024);
   picture->setPosition(screenCentre());
-  const float sx = layer->getScaleX(), sy = layer->getScaleY();
-  layer->setScale(1.0f, 1.0f);
+  // The layer as the screen shows it, at its own scale: the salon, the make-up and the
+  // dress-up squeeze theirs, and their pictures are made for that squeeze.
   setVisible(false);
   picture->begin();
   layer->visit();
   picture->end();
-  layer->setScale(sx, sy);
   const bool saved = picture->saveToFile(kSharedPictureFile, false);
   if (!saved)
     zr::logError("share: \"%s\" could not be written; share sheet not opened", kSharedPictureFile);

@@ -133,13 +133,14 @@ TEST_P(LashesLeft, AreTheLashTheMakeUpShowed) {
   EXPECT_EQ(photo_.eyelash, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lashes, LashesLeft,
-    ::testing::Values(
-        LashCase{"FirstBottleBrushThree", 1, 3, 0, "Phase2_CHAR_EYE-LASH_OnChar_1_3.png"},
-        LashCase{"BottleThreeBrushTwo", 3, 2, 0, "Phase2_CHAR_EYE-LASH_OnChar_3_2.png"},
-        LashCase{"ABottleTappedAfterwards", 2, 4, 3, "Phase2_CHAR_EYE-LASH_OnChar_2_4.png"}),
-    [](const auto& lash) { return std::string(lash.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lashes, LashesLeft,
+                         ::testing::Values(LashCase{"FirstBottleBrushThree", 1, 3, 0,
+                                                    "Phase2_CHAR_EYE-LASH_OnChar_1_3.png"},
+                                           LashCase{"BottleThreeBrushTwo", 3, 2, 0,
+                                                    "Phase2_CHAR_EYE-LASH_OnChar_3_2.png"},
+                                           LashCase{"ABottleTappedAfterwards", 2, 4, 3,
+                                                    "Phase2_CHAR_EYE-LASH_OnChar_2_4.png"}),
+                         [](const auto& lash) { return std::string(lash.param.name); });
 
 // In the make-up the earrings lie over the hair; the dress-up and the photo draw them
 // after their hair too, not under it.

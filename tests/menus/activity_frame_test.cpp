@@ -279,7 +279,8 @@ const CompanionCase kCompanions[] = {
     {.name = "Spa", .build = &SpaView::scene, .order = "cph"},
     {.name = "Hair", .build = &HairSalon::scene, .order = "p"},
     {.name = "MakeUp", .build = &Phase2_MakeUpView::scene, .order = "pch"},
-    {.name = "Dressup", .build = &Dressup_View::scene, .order = "pc"},
+    // The panel after the celebration layer: the final burst plays under its buttons.
+    {.name = "Dressup", .build = &Dressup_View::scene, .order = "cp"},
     {.name = "Camera", .build = &Camera_View::scene, .order = "p"},
 };
 

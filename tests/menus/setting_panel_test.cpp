@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dressup/dressup_view.h"
+#include "engine/base/png.h"
 #include "engine/core/menu.h"
 #include "engine/core/menu_item.h"
 #include "engine/services/file_store.h"
@@ -120,6 +121,61 @@ TEST_F(SettingPanelTest, TwoSharesWithinTwoSecondsMakeOnePicture) {
   tapButton(p, SettingPanel::kShare);
   EXPECT_EQ(engine().host().count("openShareSheet"), 2);
 }
+
+// A share shows what the screen shows: the activity's layer at its own scale (the salon's
+// and the dress-up's are squeezed), not stretched back to 1.0. Compared on a grid of
+// screen points, the shared picture and the frame shown just before agree almost
+// everywhere (the panel, hidden in the share, and moving things aside).
+struct ShareCase {
+  const char* activity;
+  int level;
+  zr::Scene* (*build)();
+};
+
+void PrintTo(const ShareCase& c, std::ostream* os) {
+  *os << c.activity;
+}
+
+class ShareTest : public SettingPanelTest, public ::testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ShareTest, TheSharedPictureIsTheScreen) {
+  whichLevel = GetParam().level;
+  engine().runScene(GetParam().build());
+  engine().advance(2.5);
+  SettingPanel* p = panel();
+  ASSERT_NE(p, nullptr);
+  tapButton(p, SettingPanel::kMain);
+  engine().advance(2.1);
+  ASSERT_TRUE(subButtonsEnabled(p));
+  std::vector<std::pair<zr::Vec2, uint32_t>> shown;
+  for (int y = 40; y < 1024; y += 64)
+    for (int x = 24; x < 768; x += 48)
+      shown.push_back(
+          {zr::Vec2(static_cast<float>(x), static_cast<float>(y)), engine().pixelAt(x, y)});
+  tapButton(p, SettingPanel::kShare);
+  std::string why;
+  zr::ImagePtr shared = zr::loadPngFile(engine().writablePath("Image_Save.png"), &why);
+  ASSERT_TRUE(shared) << why;
+  ASSERT_EQ(shared->width, 768);
+  int same = 0;
+  for (const auto& [at, colour] : shown) {
+    const uint32_t got = shared->at(static_cast<int>(at.x), 1023 - static_cast<int>(at.y));
+    bool close = true;
+    for (int shift = 0; shift < 24; shift += 8)
+      close &= std::abs(static_cast<int>((got >> shift) & 0xff) -
+                        static_cast<int>((colour >> shift) & 0xff)) <= 12;
+    same += close;
+  }
+  EXPECT_GE(same * 100, 90 * static_cast<int>(shown.size()))
+      << same << " of " << shown.size() << " points agree";
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, ShareTest,
+                         ::testing::Values(ShareCase{"Spa", 1, &SpaView::scene},
+                                           ShareCase{"HairSalon", 2, &HairSalon::scene},
+                                           ShareCase{"MakeUp", 3, &Phase2_MakeUpView::scene},
+                                           ShareCase{"DressUp", 4, &Dressup_View::scene}),
+                         [](const auto& tp) { return std::string(tp.param.activity); });
 
 TEST_F(SettingPanelTest, NextAndPreviousWalkTheActivitiesWithHalfSecondFades) {
   enter<SpaView>(1);
