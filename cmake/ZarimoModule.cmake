@@ -1,8 +1,12 @@
 # zarimo_module(NAME DIR [DEPS ...]): one library per source folder. Every .cpp in DIR
 # (not recursive) is compiled; a folder without sources yet gives an interface library
-# so that dependants link either way.
+# so that dependants link either way. Sources matching ZARIMO_EXCLUDE_SOURCES (a regular
+# expression, set by builds that lack a library) are left out.
 function(zarimo_module name dir)
   file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(ZARIMO_EXCLUDE_SOURCES)
+    list(FILTER _srcs EXCLUDE REGEX "${ZARIMO_EXCLUDE_SOURCES}")
+  endif()
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

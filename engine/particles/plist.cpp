@@ -1,9 +1,10 @@
 #include "engine/particles/plist.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
+
+#include "engine/base/number_text.h"
 
 namespace zr {
 namespace {
@@ -18,8 +19,7 @@ bool toNumber(std::string_view s, double& out) {
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+  return parseDouble(s, out) && std::isfinite(out);
 }
 
 bool readValue(const pugi::xml_node& node, PlistValue& v) {

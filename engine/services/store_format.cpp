@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <type_traits>
+
+#include "engine/base/number_text.h"
 
 namespace zr {
 namespace {
@@ -87,9 +90,13 @@ bool unescape(std::string_view s, std::string& out) {
 
 template <typename T>
 bool parseNumber(std::string_view s, T& v) {
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size();
+  if constexpr (std::is_same_v<T, double>) {
+    return parseDouble(s, v);
+  } else {
+    if (s.empty()) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size();
+  }
 }
 
 std::string formatValue(const StoreValue& value, char& type) {
@@ -105,9 +112,7 @@ std::string formatValue(const StoreValue& value, char& type) {
     }
     std::string operator()(double d) const {
       type = 'd';
-      char buf[64];
-      auto r = std::to_chars(buf, buf + sizeof buf, d);
-      return std::string(buf, r.ptr);
+      return zr::formatDouble(d);
     }
     std::string operator()(const std::string& s) const {
       type = 's';
