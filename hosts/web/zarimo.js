@@ -43,6 +43,7 @@
     offers: 0,
     downloads: [],
     kept: 0, // times the writable folder was written to the browser's storage
+    sounds: { decoded: 0, failed: 0, started: 0 },
     gateOpen: false,
     frame: () => (state.started ? Module._zarimo_frame_index() : 0),
   };
@@ -107,7 +108,14 @@
     return got;
   }
   function writeFiles(got) {
-    for (const [file, bytes] of got) FS.writeFile('/assets/' + file, bytes);
+    for (const [file, bytes] of got) {
+      // Plain names only: a list never puts a file outside the asset folder.
+      if (!file || file.includes('/') || file === '.' || file === '..') {
+        console.warn(`warning: assets: refused file name "${file}"`);
+        continue;
+      }
+      FS.writeFile('/assets/' + file, bytes);
+    }
   }
   const titleFiles = fetchList('title-files.txt').then(fetchFiles);
 
@@ -171,7 +179,12 @@
           return r.arrayBuffer();
         })
         .then((bytes) => audioContext().decodeAudioData(bytes))
+        .then((buffer) => {
+          state.sounds.decoded++;
+          return buffer;
+        })
         .catch((e) => {
+          state.sounds.failed++;
           console.warn(`warning: sound: cannot play "${file}": ${e.message || e}; it stays silent`);
           return null;
         });
@@ -185,6 +198,7 @@
     m.source.connect(sound.musicGain);
     m.startedAt = ctx.currentTime - m.offset;
     m.source.start(0, m.offset % buffer.duration);
+    state.sounds.started++;
   }
   function stopSource(source) {
     try {
@@ -249,6 +263,7 @@
         if (!e.loop && sound.effects.get(id) === e) sound.effects.delete(id);
       };
       e.source.start();
+      state.sounds.started++;
     },
     effectStop(id) {
       const e = sound.effects.get(id);

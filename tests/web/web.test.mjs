@@ -121,8 +121,28 @@ describe('input', () => {
     const play = await pagePoint(page, 381, 230);
     await page.touchscreen.tap(play.x, play.y);
     await waitFor(page, () => window.zarimo.frame() > 400);
+    const sounds = await page.evaluate(() => window.zarimo.sounds);
     await page.close();
     assert.ok(lines.some((l) => / scene LevelScreen$/.test(l)), 'the chooser did not open');
+    // The tap unlocked the sound: the browser decoded the game's mp3s and played them.
+    assert.equal(sounds.failed, 0);
+    assert.ok(sounds.decoded > 0 && sounds.started > 0, JSON.stringify(sounds));
+    assert.deepEqual(lines.filter((l) => l.startsWith('pageerror')), []);
+  });
+
+  test('a hidden page pauses the game; shown again, it goes on', async () => {
+    const { page } = await runPage('', () => window.zarimo.loaded && window.zarimo.frame() > 30);
+    const other = await chromium.browser.newPage();
+    await other.bringToFront();
+    await waitFor(page, () => document.visibilityState === 'hidden');
+    const hidden = await page.evaluate(() => window.zarimo.frame());
+    await new Promise((r) => setTimeout(r, 600));
+    const later = await page.evaluate(() => window.zarimo.frame());
+    await page.bringToFront();
+    await other.close();
+    await waitFor(page, (f) => window.zarimo.frame() > f + 20, later);
+    await page.close();
+    assert.ok(later - hidden <= 1, `the game stepped ${later - hidden} frames while hidden`);
   });
 
   test('Escape is the back key: from the chooser back to the title', async () => {
