@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<uint32_t>(std::atol(argv[i + 1]));
   zr::HarnessOptions options;
-  options.assetDir = std::getenv("ZARIMO_ASSET_DIR") ? std::getenv("ZARIMO_ASSET_DIR") : ZARIMO_ASSET_DIR;
+  options.assetDir =
+      std::getenv("ZARIMO_ASSET_DIR") ? std::getenv("ZARIMO_ASSET_DIR") : ZARIMO_ASSET_DIR;
   options.seed = seed;
   options.drawEveryFrame = true;
   zr::Harness harness(options);
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     if (player.beforeFrame(frame)) break;
     const auto started = std::chrono::steady_clock::now();
     harness.director().step(zr::Harness::kFrameSeconds);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
     times.add(names.scene, took.count());
     player.afterFrame(frame);
   }
