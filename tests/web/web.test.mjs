@@ -22,13 +22,13 @@ after(async () => {
 });
 
 const traceLine = /^\d+ /;
-// Lines about the host itself (its calls, where it put a photo, the demo's start) differ
-// between hosts; the writable folder's path too.
+// Lines about the host itself (its calls, where it put a photo and the files it wrote
+// there, the demo's start) differ between hosts; the writable folder's path too.
 // The page's lines count up to the end of the run.
 function comparable(lines, writableDir) {
   const end = lines.findIndex((l) => l.startsWith('zarimo: the run ended'));
   return (end < 0 ? lines : lines.slice(0, end))
-    .filter((l) => traceLine.test(l) && !/^\d+ (host |log (gallery|share|web|demo): )/.test(l))
+    .filter((l) => traceLine.test(l) && !/^\d+ (host |write \/|log (gallery|share|web|demo): )/.test(l))
     .map((l) => l.split(writableDir + '/').join('DATA/'));
 }
 
