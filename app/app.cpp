@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/scene_pictures.h"
 #include "dressup/dressup_view.h"
 #include "hair/hair_salon.h"
 #include "makeup/phase2_makeup_view.h"
@@ -11,6 +12,7 @@
 #include "spa/spa_view.h"
 
 void registerGameScenes() {
+  registerScenePictures();
   registerSceneBuilder(SceneId::MainScreen, &MainScreen::scene);
   registerSceneBuilder(SceneId::LevelScreen, &LevelScreen::scene);
   registerSceneBuilder(SceneId::SpaView, &SpaView::scene);

@@ -16,7 +16,6 @@
 #include "engine/core/layer.h"
 #include "engine/core/render_texture.h"
 #include "engine/core/sprite.h"
-#include "engine/core/texture_cache.h"
 #include "engine/particles/particle_system.h"
 #include "engine/services/platform.h"
 #include "makeup/makeup_layout.h"
@@ -366,10 +365,8 @@ void Phase2_MakeUpView::saveImages(int kind) {
   if (!picture) return;
   zr::log("saveImages(%d): %s", kind, picture->file);
 
-  // The next load of a saved file must read the new picture.
-  if (auto* director = zr::Director::current())
-    if (zr::TextureCache* cache = director->getTextureCache()) cache->removeAllTextures();
-
+  // The save drops the texture of the file it rewrites (and only that), so the next
+  // load reads the new picture.
   zr::RenderTexture* cover = nullptr;
   switch (kind) {
     case 4:

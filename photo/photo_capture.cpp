@@ -12,7 +12,6 @@
 #include "engine/core/menu.h"
 #include "engine/core/render_texture.h"
 #include "engine/core/sprite.h"
-#include "engine/core/texture_cache.h"
 #include "engine/services/platform.h"
 #include "menus/setting_panel.h"
 #include "photo/camera_view.h"
@@ -27,11 +26,6 @@ constexpr const char* kClickSound = "Other button.mp3";
 constexpr const char* kShutterSound = "camera click.mp3";
 // A soft tap, not a fanfare: the photo was not kept.
 constexpr const char* kNotKeptSound = "Tap Button.mp3";
-
-void emptyPictureCache() {
-  if (zr::TextureCache* cache = zr::Director::getInstance()->getTextureCache())
-    cache->removeAllTextures();
-}
 
 // A sprite showing what the render texture holds now (a copy, so the picture stays
 // whatever happens to the file).
@@ -67,7 +61,6 @@ bool Camera_View::cameraTap(zr::Vec2 p) {
       zr::Sequence::create(zr::Show::create(), zr::Blink::create(0.2f, 2), zr::Hide::create()));
   popup_->runAction(zr::Sequence::create(zr::DelayTime::create(0.3f), zr::Show::create()));
   audio.playEffect(kShutterSound, false);
-  emptyPictureCache();
   takeSnapshot();
   scheduleOnce(&Camera_View::photoCapture, 1.5f);
   funAppreciation();
@@ -115,7 +108,6 @@ void Camera_View::takeSnapshot() {
 
 void Camera_View::photoCapture() {
   photoShown_ = true;
-  emptyPictureCache();
   const zr::Size frameSize = frame_->getContentSize();
   auto* picture = zr::RenderTexture::create(static_cast<int>(frameSize.width * posX()),
                                             static_cast<int>(frameSize.height * posY()));

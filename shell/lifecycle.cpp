@@ -33,6 +33,7 @@ bool launchGame() {
     title = zr::Scene::create();
   }
   director->runWithScene(title);
+  prefetchAround(SceneId::MainScreen);
 
   demoClass::initializeAdmobBanner();
   loadVantuPromotion();

@@ -4,6 +4,7 @@
 // activity classes; the application entry point (app/) registers every builder before
 // the first scene runs.
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zr {
@@ -32,6 +33,17 @@ std::optional<SceneId> activitySceneFor(int level);
 // The screen's name for logs ("SpaView").
 const char* sceneName(SceneId id);
 
-// Replaces the running scene with a new scene of `id` in a round fade of `seconds`.
-// Returns false (and changes nothing) when the scene cannot be built.
+// The pictures a screen reads during its life (file names), so that they can be decoded
+// ahead; the application registers them with the builders.
+void registerScenePictures(SceneId id, std::vector<std::string> pictures);
+const std::vector<std::string>& scenePictures(SceneId id);
+// The screens that can follow `id`, the likeliest first.
+const std::vector<SceneId>& scenesAfter(SceneId id);
+// Asks the texture cache to decode on its worker the pictures of `id` not loaded yet and
+// those of the screens that can follow it (what it decoded for other screens goes).
+void prefetchAround(SceneId id);
+
+// Replaces the running scene with a new scene of `id` in a round fade of `seconds`, and
+// prefetches around it. Returns false (and changes nothing) when the scene cannot be
+// built.
 bool switchToScene(SceneId id, float seconds);

@@ -495,6 +495,8 @@ void Director::removeObserver(EngineObserver* observer) {
 }
 
 void Director::notifyFileWritten(const std::string& path) {
+  // The next load of that file reads the new picture; every other texture stays.
+  if (textureCache_) textureCache_->fileWritten(path);
   std::vector<EngineObserver*> now = observers_;
   for (EngineObserver* o : now) o->onFileWritten(path);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/png.h"
+#include "engine/core/director.h"
+#include "engine/core/picture_decoder.h"
 #include "engine/services/platform.h"
 
 namespace zr {
@@ -28,8 +30,39 @@ ImagePtr makePlaceholderImage() {
 
 }  // namespace
 
+TextureCache::TextureCache() = default;
+
 TextureCache::~TextureCache() {
   removeAllTextures();
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+  std::vector<PictureDecoder::File> wanted;
+  wanted.reserve(files.size());
+  for (const std::string& file : files) {
+    listed_.insert(file);
+    if (textures_.count(file)) continue;
+    std::string path = fullPathFor(file);
+    if (!path.empty()) wanted.push_back({file, std::move(path)});
+  }
+  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+  decoder_->want(wanted);
+}
+
+void TextureCache::fileWritten(const std::string& path) {
+  std::vector<std::string> stale;
+  for (const auto& [name, texture] : textures_) {
+    auto it = paths_.find(name);
+    if (it != paths_.end() ? it->second == path
+                           : texture->isPlaceholder() && fullPathFor(name) == path)
+      stale.push_back(name);
+  }
+  for (const std::string& name : stale) removeTextureForKey(name);
+  if (decoder_) decoder_->fileChanged(path);
+}
+
+uint64_t TextureCache::decodedAhead() const {
+  return decoder_ ? decoder_->decoded() : 0;
 }
 
 std::string TextureCache::fullPathFor(const std::string& file) const {
@@ -46,10 +79,17 @@ Texture2D* TextureCache::addImage(const std::string& file) {
   std::string path = fullPathFor(file);
   if (path.empty()) return placeholderFor(file, "file not found");
   std::string error;
-  ImagePtr image = loadPngFile(path, &error);
+  ImagePtr image;
+  if (!decoder_ || !decoder_->take(file, path, &image, &error)) {
+    const Director* d = Director::current();
+    if (decoder_ && d && d->getFrameIndex() > 1 && !listed_.count(file))
+      log("texture: \"%s\" decoded on the engine thread: no scene lists it", file.c_str());
+    image = loadPngFile(path, &error);
+  }
   if (!image) return placeholderFor(file, error.empty() ? "unreadable" : error);
   Texture2D* texture = new Texture2D(std::move(image), file);
   textures_[file] = texture;  // the cache keeps the creation reference
+  paths_[file] = path;
   return texture;
 }
 
@@ -76,12 +116,14 @@ Texture2D* TextureCache::getTextureForKey(const std::string& file) const {
 void TextureCache::removeAllTextures() {
   std::map<std::string, Texture2D*> now;
   now.swap(textures_);
+  paths_.clear();
   for (auto& [name, texture] : now) texture->release();
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
   for (auto it = textures_.begin(); it != textures_.end(); ++it) {
     if (it->second == texture) {
+      paths_.erase(it->first);
       it->second->release();
       textures_.erase(it);
       return;

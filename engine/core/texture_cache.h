@@ -7,21 +7,32 @@
 // never stops the game: it gets a small visible placeholder (a magenta and white
 // checkerboard of 16 x 16) and one log line naming the file and why, once per file for
 // the life of the cache. Tests can install a handler that turns this into a failure.
+//
+// Decoding ahead: prefetch() names the pictures the game will want soon (the next
+// scene's); a worker thread decodes them, and addImage() takes the decoded picture
+// instead of reading the file in the frame. Once prefetching has started, a picture that
+// no prefetch named and that is read after the first frame is logged ("texture: ...
+// decoded on the engine thread: no scene lists it"). A file written into (a save) drops
+// only the textures read from that file (see fileWritten).
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/texture.h"
 
 namespace zr {
+
+class PictureDecoder;
 
 class TextureCache {
  public:
   using MissingPictureHandler =
       std::function<void(const std::string& file, const std::string& why)>;
 
-  TextureCache() = default;
+  TextureCache();
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -37,6 +48,16 @@ class TextureCache {
   void removeTextureForKey(const std::string& file);
   std::size_t size() const { return textures_.size(); }
 
+  // These pictures will be wanted soon, first to last: those not in the cache are
+  // decoded on the worker; earlier prefetched pictures not named again are dropped.
+  void prefetch(const std::vector<std::string>& files);
+  // The file at `path` (a full path) was written: the textures read from it are dropped,
+  // and a placeholder for a name that now finds it, so that the next load reads the new
+  // picture; a prefetched copy is decoded again. Every other texture stays.
+  void fileWritten(const std::string& path);
+  // Pictures decoded on the worker so far (tests).
+  uint64_t decodedAhead() const;
+
   // The path a file name is read from ("" when it exists nowhere).
   std::string fullPathFor(const std::string& file) const;
 
@@ -49,6 +70,9 @@ class TextureCache {
   Texture2D* placeholderFor(const std::string& file, const std::string& why);
 
   std::map<std::string, Texture2D*> textures_;  // retained
+  std::map<std::string, std::string> paths_;    // where each texture was read from
+  std::unique_ptr<PictureDecoder> decoder_;     // from the first prefetch on
+  std::set<std::string> listed_;                // every file a prefetch named
   std::set<std::string> reported_;
   MissingPictureHandler onMissing_;
 };

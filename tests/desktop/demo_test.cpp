@@ -69,6 +69,12 @@ TEST_F(DemoTest, PlaysEveryActivityToASavedPhotoWithTheSeedsChoices) {
                              "write Image_Save.png", "host saveImageToGallery Image_Save.png"})
       EXPECT_NE(trace.find(line), std::string::npos) << line;
     expectDecodes(path(name + "-data") / "Image_Save.png");
+    // Every picture of the playthrough was decoded ahead: none read on the engine thread
+    // for want of a scene naming it (app/scene_pictures.cpp).
+    for (size_t hit = trace.find("no scene lists it"); hit != std::string::npos;
+         hit = trace.find("no scene lists it", hit + 1))
+      ADD_FAILURE() << trace.substr(trace.rfind('\n', hit) + 1,
+                                    trace.find('\n', hit) - trace.rfind('\n', hit) - 1);
     traces.push_back(trace);
   }
   EXPECT_NE(traces[0], traces[1]) << "two seeds, the same game";

@@ -1,0 +1,3 @@
+#pragma once
+// Tells the scene registry which pictures each screen reads (app/scene_pictures.cpp).
+void registerScenePictures();
