@@ -62,7 +62,7 @@ run() {
     (cd "$work" && env -u ZARIMO_ANALYTICS_HOST -u ZARIMO_ANALYTICS_TID -u ZARIMO_SIMD \
       HOME="$work/home" XDG_PICTURES_DIR="$work/pictures" \
       "${pin[@]}" "$zarimo" --headless --data "$work/data" --assets "$assets" \
-      --frame-times "$out/$name.frames" "$@") >"$work/output.txt" 2>&1 || {
+      --shots "$work" --frame-times "$out/$name.frames" "$@") >"$work/output.txt" 2>&1 || {
       echo "$name: zarimo failed:" >&2
       tail -n 20 "$work/output.txt" >&2
       exit 1
