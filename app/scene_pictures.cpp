@@ -751,49 +751,32 @@ const char* const kDressupViewPictures[] = {
 };
 
 const char* const kCameraViewPictures[] = {
-    "CV_ipadsky.png",
-    "CV_ipadbg.png",
-    "CV_tajmahal.png",
-    "CV_tajmahal_shadow.png",
-    "CV_water1.png",
-    "CV_water2.png",
-    "CV_water3.png",
-    "CV_water4.png",
-    "CV_water5.png",
-    "CV_water6.png",
-    "CV_water7.png",
-    "CV_water8.png",
-    "CV_water9.png",
-    "CV_water10.png",
-    "CV_mapBird1.png",
-    "CV_mapBird2.png",
-    "CV_mapBird3.png",
-    "CV_mapBird4.png",
-    "CV_mapBird5.png",
-    "CV_mapBird6.png",
-    "CV_mapBird7.png",
-    "CV_mapBird8.png",
-    "CV_mapBird9.png",
-    "CV_cloud_1.png",
-    "CV_cloud_2.png",
-    "Setting_Camera.png",
-    "CV_frame.png",
-    "Setting_Close.png",
-    "CV_white_flash.png",
-    "CV_PopupBg.png",
-    "Complete_PopupBg.png",
-    "Setting_3_2.png",
+    "CV_ipadsky.png",     "CV_ipadbg.png",      "CV_tajmahal.png",      "CV_tajmahal_shadow.png",
+    "CV_water1.png",      "CV_water2.png",      "CV_water3.png",        "CV_water4.png",
+    "CV_water5.png",      "CV_water6.png",      "CV_water7.png",        "CV_water8.png",
+    "CV_water9.png",      "CV_water10.png",     "CV_mapBird1.png",      "CV_mapBird2.png",
+    "CV_mapBird3.png",    "CV_mapBird4.png",    "CV_mapBird5.png",      "CV_mapBird6.png",
+    "CV_mapBird7.png",    "CV_mapBird8.png",    "CV_mapBird9.png",      "CV_cloud_1.png",
+    "CV_cloud_2.png",     "Setting_Camera.png", "CV_frame.png",         "Setting_Close.png",
+    "CV_white_flash.png", "CV_PopupBg.png",     "Complete_PopupBg.png", "Setting_3_2.png",
     "Setting_4_2.png",
 };
 
 }  // namespace
 
 void registerScenePictures() {
-  registerScenePictures(SceneId::MainScreen, {std::begin(kMainScreenPictures), std::end(kMainScreenPictures)});
-  registerScenePictures(SceneId::LevelScreen, {std::begin(kLevelScreenPictures), std::end(kLevelScreenPictures)});
-  registerScenePictures(SceneId::SpaView, {std::begin(kSpaViewPictures), std::end(kSpaViewPictures)});
-  registerScenePictures(SceneId::HairSalon, {std::begin(kHairSalonPictures), std::end(kHairSalonPictures)});
-  registerScenePictures(SceneId::Phase2_MakeUpView, {std::begin(kPhase2MakeUpViewPictures), std::end(kPhase2MakeUpViewPictures)});
-  registerScenePictures(SceneId::Dressup_View, {std::begin(kDressupViewPictures), std::end(kDressupViewPictures)});
-  registerScenePictures(SceneId::Camera_View, {std::begin(kCameraViewPictures), std::end(kCameraViewPictures)});
+  registerScenePictures(SceneId::MainScreen,
+                        {std::begin(kMainScreenPictures), std::end(kMainScreenPictures)});
+  registerScenePictures(SceneId::LevelScreen,
+                        {std::begin(kLevelScreenPictures), std::end(kLevelScreenPictures)});
+  registerScenePictures(SceneId::SpaView,
+                        {std::begin(kSpaViewPictures), std::end(kSpaViewPictures)});
+  registerScenePictures(SceneId::HairSalon,
+                        {std::begin(kHairSalonPictures), std::end(kHairSalonPictures)});
+  registerScenePictures(SceneId::Phase2_MakeUpView, {std::begin(kPhase2MakeUpViewPictures),
+                                                     std::end(kPhase2MakeUpViewPictures)});
+  registerScenePictures(SceneId::Dressup_View,
+                        {std::begin(kDressupViewPictures), std::end(kDressupViewPictures)});
+  registerScenePictures(SceneId::Camera_View,
+                        {std::begin(kCameraViewPictures), std::end(kCameraViewPictures)});
 }

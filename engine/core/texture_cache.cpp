@@ -117,6 +117,8 @@ void TextureCache::removeAllTextures() {
   std::map<std::string, Texture2D*> now;
   now.swap(textures_);
   paths_.clear();
+  // What was decoded ahead goes too (the worker finishes the picture it is reading).
+  decoder_.reset();
   for (auto& [name, texture] : now) texture->release();
 }
 

@@ -41,8 +41,8 @@ class TextureCache {
   Texture2D* addImage(const std::string& file);
   // The cached texture of a file, or null if it is not loaded.
   Texture2D* getTextureForKey(const std::string& file) const;
-  // Forgets every texture so that later loads read the files again (textures still used
-  // by sprites stay alive with them).
+  // Forgets every texture, and every picture decoded ahead, so that later loads read the
+  // files again (textures still used by sprites stay alive with them).
   void removeAllTextures();
   void removeTexture(Texture2D* texture);
   void removeTextureForKey(const std::string& file);

@@ -115,8 +115,8 @@ TEST_F(PrefetchTest, ANewPrefetchDropsWhatIsNoLongerWantedAndKeepsTheRest) {
     ASSERT_FALSE(t->isPlaceholder()) << take;
     for (const Picture& p : kPictures)
       if (take == p.name) {
-        EXPECT_EQ(t->getContentSize(), Size(static_cast<float>(p.width),
-                                            static_cast<float>(p.height)));
+        EXPECT_EQ(t->getContentSize(),
+                  Size(static_cast<float>(p.width), static_cast<float>(p.height)));
         EXPECT_EQ(t->image().at(p.width - 1, p.height - 1), p.argb) << take;
       }
     cache().removeAllTextures();
