@@ -35,8 +35,9 @@ Canvas* RenderTexture::canvas() {
   return canvas_.get();
 }
 
+// The canvas notes what each draw and clear changed; this bump adds nothing to that.
 void RenderTexture::touched() {
-  ++getTexture()->mutableImage().version;
+  getTexture()->mutableImage().markChanged({});
 }
 
 void RenderTexture::begin() {
@@ -66,8 +67,9 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
     uint32_t p = packArgb(byte(premultiplied.a), byte(premultiplied.r), byte(premultiplied.g),
                           byte(premultiplied.b));
-    auto& pixels = getTexture()->mutableImage().pixels;
-    std::fill(pixels.begin(), pixels.end(), p);
+    Image& image = getTexture()->mutableImage();
+    std::fill(image.pixels.begin(), image.pixels.end(), p);
+    image.markAllChanged();
   }
   touched();
 }

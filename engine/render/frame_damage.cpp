@@ -21,7 +21,47 @@ int64_t area(const PixelBox& b) {
   return int64_t{b.x1 - b.x0} * (b.y1 - b.y0);
 }
 
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// Drawn the same in both frames but for its picture's version (a render texture drawn
+// into since): the same picture, sub-rectangle, transform, colour, opacity and blend.
+bool sameButRepainted(const FrameEntry& a, const FrameEntry& b) {
+  const DrawItem &x = a.item, &y = b.item;
+  const Affine &s = x.transform, &t = y.transform;
+  return a.serial == b.serial && a.serial != 0 && a.version != b.version && x.srcX == y.srcX &&
+         x.srcY == y.srcY && x.srcW == y.srcW && x.srcH == y.srcH && s.a == t.a && s.b == t.b &&
+         s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty && x.color == y.color &&
+         x.opacity == y.opacity && x.blend == y.blend;
+}
+
 }  // namespace
+
+bool repaintedPart(const FrameEntry& before, const FrameEntry& now, int width, int height,
+                   PixelBox* out) {
+  *out = {};
+  if (!sameButRepainted(before, now) || !now.item.image) return false;
+  const Image& image = *now.item.image;
+  ImageRect changed;
+  if (!image.changedSince(before.version, &changed)) return false;
+  SourceView src;
+  if (changed.empty() || !sourceOf(now.item, &src)) return true;
+  // The changed pixels within the item's sub-rectangle, in its own pixels.
+  const auto offset = src.pixels - image.pixels.data();
+  const int sx = static_cast<int>(offset % image.width),
+            sy = static_cast<int>(offset / image.width);
+  const int x0 = std::max(changed.x0 - sx, 0), x1 = std::min(changed.x1 - sx, src.width);
+  const int y0 = std::max(changed.y0 - sy, 0), y1 = std::min(changed.y1 - sy, src.height);
+  if (x0 >= x1 || y0 >= y1) return true;
+  // Their content rectangle widened by a source pixel each way (as far as a bilinear
+  // sample of them reaches, and then some), placed as the item is.
+  const Affine part =
+      now.item.transform *
+      Affine::translation(static_cast<float>(x0 - 1), static_cast<float>(src.height - y1 - 1));
+  *out = intersect(footprint(part, x1 - x0 + 2, y1 - y0 + 2, width, height), now.box);
+  return true;
+}
 
 FrameEntry frameEntry(const DrawItem& item, const PixelBox& box) {
   FrameEntry e;
@@ -121,6 +161,16 @@ void FrameDamage::compare(const std::vector<FrameEntry>& before, size_t runBefor
   while (i < before.size() && j < now.size()) {
     if (drawnTheSame(before[i], now[j])) {
       // Drawn the same, but another way: its pixels may round differently.
+      if ((i < runBefore) != (j < runNow)) {
+        mark(before[i].box);
+        mark(now[j].box);
+      }
+      before_.add(before[i++].hash, -1);
+      now_.add(now[j++].hash, -1);
+    } else if (PixelBox part; repaintedPart(before[i], now[j], width_, height_, &part)) {
+      // Its picture was drawn into: only what that reaches, unless it is drawn another
+      // way too.
+      mark(part);
       if ((i < runBefore) != (j < runNow)) {
         mark(before[i].box);
         mark(now[j].box);

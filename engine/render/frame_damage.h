@@ -9,6 +9,8 @@
 // every other item of either list has its box marked. A pixel outside every mark is
 // reached by kept items only, the same ones in the same order and the same way in
 // both frames, over the same clear, so it comes out the same: it needs no drawing.
+// An item whose picture was drawn into in between (and is otherwise drawn the same) is
+// kept but for the pixels its changed source pixels reach, which are marked.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,13 @@ struct FrameEntry {
 // Fills in serial, version and hash from `item` and `box`.
 FrameEntry frameEntry(const DrawItem& item, const PixelBox& box);
 bool drawnTheSame(const FrameEntry& a, const FrameEntry& b);
+// For an item drawn the same in both frames but for its picture, which was drawn into
+// in between (a render texture): the target pixels the changed source pixels reach,
+// cut to `now.box` (empty when none), from the picture's note of what changed (see
+// Image::markChanged). False when the item differs otherwise or that is not known.
+// `now.item.image` must be alive.
+bool repaintedPart(const FrameEntry& before, const FrameEntry& now, int width, int height,
+                   PixelBox* out);
 
 class FrameDamage {
  public:

@@ -291,11 +291,13 @@ struct PixmanCanvas::State {
   void endFrame() {
     const PixelBox all{0, 0, target.width, target.height};
     frameRows = {0, target.height};
+    ImageRect changed;  // what this frame redrew
     if (!frameCleared) {
       // Drawn over whatever the target held: nothing to compare with, no record.
       for (size_t k = 0; k < frame.size(); ++k)
         drawPrepared(frame[k].item, prepared[k], all, false);
       lastValid = false;
+      changed = {0, 0, target.width, target.height};
     } else {
       damage.reset(target.width, target.height);
       const bool sameTarget = lastValid && lastClearWord == clearWord &&
@@ -313,6 +315,7 @@ struct PixmanCanvas::State {
         stats.redrawnPixels +=
             static_cast<uint64_t>(region.x1 - region.x0) * (region.y1 - region.y0);
         drawRegion(region, run);
+        changed = unite(changed, {region.x0, region.y0, region.x1, region.y1});
       }
       last.swap(frame);
       lastRun = run;
@@ -322,7 +325,7 @@ struct PixmanCanvas::State {
     frame.clear();
     prepared.clear();
     // A frame that came out as the one before leaves the version: nothing changed.
-    if (!frameRows.empty()) ++target.version;
+    if (!frameRows.empty()) target.markChanged(changed);
     lastPixels = target.pixels.data();
     lastW = target.width;
     lastH = target.height;
@@ -355,7 +358,7 @@ void PixmanCanvas::draw(const DrawItem& item) {
     s.prepared.push_back(p);
     return;
   }
-  ++s.target.version;
+  s.target.markChanged({p.box.x0, p.box.y0, p.box.x1, p.box.y1});
   s.drawPrepared(item, p, p.box, false);
 }
 
@@ -392,7 +395,7 @@ void PixmanCanvas::clear(Color4F color) {
       !pixman_fill(t.pixels.data(), t.width, 32, 0, 0, t.width, t.height, word)) {
     std::fill(t.pixels.begin(), t.pixels.end(), word);
   }
-  ++t.version;
+  t.markAllChanged();
 }
 
 RowRange PixmanCanvas::lastFrameRows() {

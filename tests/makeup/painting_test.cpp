@@ -2,6 +2,7 @@
 // how much of the region it has passed over, and each region completes at its threshold.
 #include "engine/core/layer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/pixman_renderer.h"
 #include "tests/makeup/makeup_test.h"
 
 namespace {
@@ -59,6 +60,27 @@ TEST_F(Painting, AStrokeAcrossTheLipsClearsTheCoverUnderTheStamps) {
   EXPECT_EQ(face().lips->getPictureName(), "Phase2_CHAR_Lips_OnChar_3.png");
   EXPECT_GT(st().lipstickCount, 0);
   EXPECT_LT(st().lipstickCount, makeup::kLipsDone);
+}
+
+// The covers fill the screen, but a step of the stroke redraws only around its stamps
+// (and the lipstick that moved), not the whole frame.
+TEST_F(Painting, AStepOfTheStrokeRedrawsOnlyAroundItsStamps) {
+  holdLipstick(2);
+  const zr::Vec2 start = onScreen({384, 487 - 165});
+  engine().touchMove(start);
+  engine().advanceFrames(1);
+  engine().frame();
+  const auto* canvas = dynamic_cast<const zr::PixmanCanvas*>(engine().director().frameCanvas());
+  ASSERT_NE(canvas, nullptr);
+  const zr::Image cover = paint().lipsCover->image();
+  const uint64_t before = canvas->stats().redrawnPixels;
+  engine().touchMove(start + zr::Vec2(12, 0));
+  engine().advanceFrames(1);
+  engine().frame();
+  ASSERT_NE(paint().lipsCover->image().pixels, cover.pixels) << "the step painted";
+  const uint64_t redrawn = canvas->stats().redrawnPixels - before;
+  EXPECT_GT(redrawn, 0u);
+  EXPECT_LT(redrawn, 768u * 1024u / 4);
 }
 
 }  // namespace

@@ -281,6 +281,65 @@ TEST(FrameDamage, RandomChangesOverManyFramesMatchWholeRedraws) {
   EXPECT_LT(c.stats().redrawnPixels, uint64_t{kW} * kH * 30);
 }
 
+// A picture drawn into between frames (a render texture painted with stamps, each
+// noting its box) and shown scaled, turned and through a sub-rectangle: each frame
+// redraws only where the stamps reach it, and gives the bits of a whole redraw, for
+// strokes of one to many stamps, a clear, and a change noted by a bare bump.
+TEST(FrameDamage, StampsIntoAShownPictureRedrawOnlyWhatTheyReach) {
+  for (SimdLevel level : {SimdLevel::Scalar, SimdLevel::Sse2, SimdLevel::Avx2}) {
+    if (!simdLevelSupported(level)) continue;
+    Scene scene;
+    Image cover = test::noisePicture(kW, kH, 9, true);
+    const Image stamp = test::noisePicture(7, 7, 10);
+    PixmanCanvas painter(cover, at(level));
+    std::vector<DrawItem> items = scene.items;
+    DrawItem shown;
+    shown.image = &cover;
+    shown.transform = Affine::scaling(1, 0.8f) * Affine::translation(0, 16);
+    items.insert(items.begin() + 1, shown);
+    DrawItem part = shown;
+    part.srcX = 20, part.srcY = 30, part.srcW = 50, part.srcH = 40;
+    part.transform = place(90, 20, 25, 0.9f, 1.2f);
+    part.color = {200, 180, 255};
+    items.insert(items.begin() + 12, part);
+    Image frame(kW, kH);
+    PixmanCanvas c(frame, at(level));
+    drawFrame(c, items);
+    std::mt19937 rng(11);
+    uint64_t partial = 0, small = 0;
+    for (int n = 0; n < 24; ++n) {
+      const int stamps = n % 4 == 0 ? 1 : n % 4 == 1 ? 3 : n % 4 == 2 ? 12 : 40;
+      for (int k = 0; k < stamps; ++k) {
+        DrawItem d;
+        d.image = &stamp;
+        d.blend = BlendFunc::Erase;
+        // Right of the sub-rectangle's columns, but every fifth stamp inside them.
+        const float x = static_cast<float>(k % 5 == 4 ? 30 + rng() % 30 : 100 + rng() % 50);
+        const float y = static_cast<float>(rng() % 40 + 40);
+        d.transform = k % 2 ? place(x, y, 0, 1, 1) : place(x + 0.3f, y, 40, 1.5f, 1.5f);
+        painter.draw(d);
+      }
+      if (n == 9) painter.clear({0.2f, 0.1f, 0, 0.5f});
+      if (n == 17) {
+        cover.at(3, 3) = packArgb(255, 255, 255, 255);
+        ++cover.version;  // noted by nobody: the picture counts as changed all over
+      }
+      const uint64_t before = c.stats().redrawnPixels;
+      drawFrame(c, items);
+      const uint64_t redrawn = c.stats().redrawnPixels - before;
+      partial += redrawn < uint64_t{kW} * kH;
+      small += stamps <= 3 && redrawn <= uint64_t{kW} * kH / 2;
+      Image whole(kW, kH);
+      PixmanCanvas fresh(whole, at(level));
+      drawFrame(fresh, items);
+      ASSERT_EQ(frame.pixels, whole.pixels) << simdLevelName(level) << " frame " << n << ": "
+                                            << test::firstDifference(frame, whole, 0);
+    }
+    EXPECT_GE(partial, 10u) << simdLevelName(level);
+    EXPECT_GE(small, 8u) << simdLevelName(level) << ": a stroke of a few stamps redraws little";
+  }
+}
+
 // Something else writing into the target (and bumping its version, as it must) means
 // the next frame is drawn whole.
 TEST(FrameDamage, ATargetChangedElsewhereIsRedrawnWhole) {
