@@ -72,7 +72,7 @@ struct OpenMakeUp {
     restoreInitialGameState();
     setAnalyticsSettings({});
     myScreenSize = zr::Size{768, 1024};
-    whichLevel = 3;
+    whichLevel = Activity::MakeUp;
     h.runScene(Phase2_MakeUpView::scene());
     h.advanceFrames(1);
     view = static_cast<Phase2_MakeUpView*>(h.runningScene()->getChildren().front());

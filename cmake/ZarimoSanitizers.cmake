@@ -8,3 +8,7 @@ endif()
 if(ZARIMO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+# Sanitizer builds check the game's assertions (engine/base/assert.h) even when optimised.
+if(ZARIMO_SANITIZE OR ZARIMO_FUZZ)
+  add_compile_definitions(ZARIMO_ASSERTS=1)
+endif()

@@ -26,7 +26,6 @@ void ParticleSetup::resetTimer() {
   if (finalBurst_) {
     gameAudio().playEffect(kFinalSound, false);
     fire(kFinalParticles, screenCentre(), kFinalZ);
-    scheduleOnce(&ParticleSetup::congratsScreen, 2.0f);
     return;
   }
   if (withSound_) gameAudio().playEffect(kSmallSound, false);

@@ -24,9 +24,6 @@ class ParticleSetup : public zr::Layer {
   void resetParticle(bool finalBurst, zr::Vec2 p, float delay, bool withSound);
   // Fires the burst the stored values describe.
   void resetTimer();
-  // Scheduled 2 s after the big burst; nothing follows it in this game.
-  void congratsScreen() {}
-  void callConclusion() {}
 
   void onTouchesBegan(const zr::TouchList& touches) override;
   void onTouchesMoved(const zr::TouchList& touches) override;

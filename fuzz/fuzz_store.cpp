@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/services/file_store.h"

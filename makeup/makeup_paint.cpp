@@ -19,6 +19,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/services/platform.h"
 #include "makeup/makeup_layout.h"
+#include "makeup/makeup_save_plan.h"
 #include "makeup/phase2_makeup_view.h"
 #include "menus/setting_panel.h"
 #include "menus/tool_table.h"
@@ -357,6 +358,10 @@ void Phase2_MakeUpView::hideIndication() {
 }
 
 // --- The saved pictures ------------------------------------------------------------------
+
+void Phase2_MakeUpView::saveBeforeLeaving() {
+  for (int kind : takeMakeupLayersToSave()) saveImages(kind);
+}
 
 void Phase2_MakeUpView::saveImages(int kind) {
   const SavedPicture* picture = nullptr;

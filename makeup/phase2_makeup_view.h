@@ -97,7 +97,9 @@ class Phase2_MakeUpView : public ActivityScene {
   static void changeImageToDelayTime(zr::Sprite* sprite, float delay, const std::string& file);
 
   // Writes painted region `kind` (4 lipstick, 5 blush, 3 eye shadow) to its picture.
-  void saveImages(int kind) override;
+  void saveImages(int kind);
+  // Leaving writes each painted layer the save plan names (makeup_save_plan.h).
+  void saveBeforeLeaving() override;
 
   // The hint hand must not appear in a shared picture.
   void setHiddenForShare(bool hidden) override;

@@ -187,7 +187,7 @@ void LevelScreen::onTouchesBegan(const zr::TouchList& touches) {
 }
 
 void LevelScreen::tapVignette(int n) {
-  whichLevel = n;
+  whichLevel = *activityNumbered(n);
   const zr::Vec2 burst = chooser::vignettes()[n - 1].burstPoint;
   particles_->resetParticle(false, designPoint(burst.x, burst.y), 0, true);
   scheduleOnce(&LevelScreen::openView, 0.7f);
@@ -207,7 +207,7 @@ void LevelScreen::tapHome() {
 
 void LevelScreen::openView() {
   setTouchEnabled(false);
-  if (auto activity = activitySceneFor(whichLevel)) switchToScene(*activity, 1.5f);
+  switchToScene(activitySceneFor(whichLevel), 1.5f);
 }
 
 void LevelScreen::onTouchesMoved(const zr::TouchList& touches) {

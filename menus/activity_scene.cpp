@@ -3,7 +3,6 @@
 #include "effects/celebration_layer.h"
 #include "effects/hint_animation.h"
 #include "engine/core/touch.h"
-#include "menus/makeup_save_plan.h"
 #include "menus/setting_panel.h"
 #include "menus/tool_table.h"
 #include "shell/design_scale.h"
@@ -79,8 +78,9 @@ void ActivityScene::onKeyBackClicked() {
   unscheduleAll();
   setTouchEnabled(false);
   setKeypadEnabled(false);
-  // Leaving the make-up by the back key keeps the painting, as its panel's buttons do.
-  if (whichLevel == 3) saveMakeupLayers(this);
+  // Leaving by the back key keeps what the activity keeps (the make-up's painting), as
+  // the panel's buttons do.
+  saveBeforeLeaving();
   switchToScene(SceneId::LevelScreen, 1.5f);
 }
 
@@ -124,8 +124,6 @@ void ActivityScene::onTouchesEnded(const zr::TouchList& touches) {
 void ActivityScene::onTouchesCancelled(const zr::TouchList& touches) {
   if (tools_) onTouchesEnded(touches);
 }
-
-void ActivityScene::saveImages(int) {}
 
 void ActivityScene::setHiddenForShare(bool) {}
 

@@ -57,8 +57,9 @@ class ActivityScene : public zr::Layer {
   void onTouchesCancelled(const zr::TouchList& touches) override;
 
   // What the settings panel asks of the activity it sits on.
-  // Writes one painted make-up layer (only the make-up has any).
-  virtual void saveImages(int kind);
+  // Writes what the activity keeps once it is left (the make-up's painted pictures); the
+  // back key and the panel call it before they leave for another screen.
+  virtual void saveBeforeLeaving() {}
   // Hides (and shows again) what must not appear in a shared picture.
   virtual void setHiddenForShare(bool hidden);
 

@@ -11,7 +11,6 @@
 #include "engine/core/menu.h"
 #include "engine/core/render_texture.h"
 #include "menus/activity_scene.h"
-#include "menus/makeup_save_plan.h"
 #include "shell/design_scale.h"
 #include "shell/game_audio.h"
 #include "shell/game_state.h"
@@ -221,7 +220,7 @@ void SettingPanel::goHome() {
   disablePanel();
   gameAudio().stopAllEffects();
   gameAudio().playEffect(kClickSound, false);
-  if (whichLevel == 3) saveMakeupLayers();
+  if (auto* layer = activity()) layer->saveBeforeLeaving();
   switchToScene(SceneId::LevelScreen, 1.5f);
 }
 
@@ -292,22 +291,16 @@ bool SettingPanel::drawActivityToSharedPicture() {
   return saved;
 }
 
-void SettingPanel::saveMakeupLayers() {
-  ::saveMakeupLayers(activity());
-}
-
-void SettingPanel::leaveTo(int level) {
-  if (auto scene = activitySceneFor(level)) switchToScene(*scene, kNavigationFade);
+void SettingPanel::leaveTo(Activity next) {
+  switchToScene(activitySceneFor(next), kNavigationFade);
 }
 
 void SettingPanel::goPrevious() {
   if (isCameraOn || navigating_) return;
   navigating_ = true;
-  whichLevel -= 1;
-  if (whichLevel <= 0) {
-    whichLevel = 1;
-    return;
-  }
+  const std::optional<Activity> previous = activityBefore(whichLevel);
+  if (!previous) return;
+  whichLevel = *previous;
   ActivityScene* layer = activity();
   if (layer) layer->unscheduleAll();
   press(button(kPrevious));
@@ -315,20 +308,19 @@ void SettingPanel::goPrevious() {
   gameAudio().playEffect(kClickSound, false);
   zr::log("PREVIOUS");
   disablePanel();
-  if (whichLevel >= 2 && layer) layer->setKeypadEnabled(false);
-  if (whichLevel == 2) saveMakeupLayers();
-  if (whichLevel == 4) isCameraOn = true;  // the dress-up clears it when its touches come on
+  if (layer && whichLevel != Activity::Spa) layer->setKeypadEnabled(false);
+  if (layer) layer->saveBeforeLeaving();
+  // The dress-up clears it when its touches come on.
+  if (whichLevel == Activity::DressUp) isCameraOn = true;
   leaveTo(whichLevel);
 }
 
 void SettingPanel::goNext() {
   if (navigating_) return;
   navigating_ = true;
-  whichLevel += 1;
-  if (whichLevel >= 6) {
-    whichLevel = 5;
-    return;
-  }
+  const std::optional<Activity> next = activityAfter(whichLevel);
+  if (!next) return;
+  whichLevel = *next;
   ActivityScene* layer = activity();
   if (layer) layer->unscheduleAll();
   press(button(kNext));
@@ -336,8 +328,8 @@ void SettingPanel::goNext() {
   gameAudio().playEffect(kClickSound, false);
   disablePanel();
   zr::log("NEXT");
-  if (whichLevel <= 4 && layer) layer->setKeypadEnabled(false);
-  if (whichLevel == 4) saveMakeupLayers();
+  if (layer && whichLevel != Activity::PhotoShoot) layer->setKeypadEnabled(false);
+  if (layer) layer->saveBeforeLeaving();
   leaveTo(whichLevel);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/core/layer.h"
+#include "shell/activity.h"
 
 namespace zr {
 class Menu;
@@ -71,8 +72,7 @@ class SettingPanel : public zr::Layer {
   void goPrevious();
   void goNext();
   // Leaves the activity for `level`'s scene in a 0.5 s fade.
-  void leaveTo(int level);
-  void saveMakeupLayers();
+  void leaveTo(Activity next);
   bool drawActivityToSharedPicture();
   zr::Vec2 previousRestPosition() const;
   zr::Vec2 slideTarget(int i, zr::Node* button) const;

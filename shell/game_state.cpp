@@ -2,7 +2,7 @@
 
 zr::Size myScreenSize{0, 0};
 
-int whichLevel = 1;
+Activity whichLevel = Activity::Spa;
 int musicBG = 1;
 int musicVocal = 1;
 
@@ -90,7 +90,7 @@ void forgetCompanion(const void* companion) {
 
 void restoreInitialGameState() {
   myScreenSize = zr::Size{0, 0};
-  whichLevel = 1;
+  whichLevel = Activity::Spa;
   musicBG = 1;
   musicVocal = 1;
   resetLook();

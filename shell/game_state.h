@@ -3,6 +3,7 @@
 // channel between activities: the look chosen in make-up and dress-up travels through
 // them to the photo shoot. Everything runs on the engine thread, so nothing is locked.
 #include "engine/base/geometry.h"
+#include "shell/activity.h"
 
 class ParticleSetup;
 class SettingPanel;
@@ -11,8 +12,8 @@ class HintAnimation;
 // Layout size the layout factors are computed from; launch sets it to 768 x 1024.
 extern zr::Size myScreenSize;
 
-// 1 spa, 2 hair salon, 3 make-up, 4 dress-up, 5 photo shoot.
-extern int whichLevel;
+// The activity chosen last (the chooser's vignette, the settings panel's previous and next).
+extern Activity whichLevel;
 // Audio switches: 1 on, 0 off. They only ever set volumes.
 extern int musicBG;
 extern int musicVocal;

@@ -6,7 +6,6 @@
 bool GoogleAnalytics::init() {
   if (!zr::Layer::init()) return false;
   setTouchEnabled(true);
-  createActor();
   return true;
 }
 

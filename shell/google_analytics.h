@@ -14,7 +14,4 @@ class GoogleAnalytics : public zr::Layer {
   // The HTTP completion: logs what came back. It never touches the reporter, so a
   // screen that is replaced before the answer arrives leaves nothing dangling.
   static void onHttpRequestCompleted(zr::Node* sender, const zr::HttpResponse& response);
-
- private:
-  void createActor() {}
 };

@@ -1,5 +1,6 @@
 #include "shell/lifecycle.h"
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/core/director.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/assert.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/texture_cache.h"
@@ -49,12 +50,13 @@ std::vector<SceneId> registeredScenes() {
   return out;
 }
 
-std::optional<SceneId> activitySceneFor(int level) {
-  static constexpr SceneId kActivities[] = {SceneId::SpaView, SceneId::HairSalon,
-                                            SceneId::Phase2_MakeUpView, SceneId::Dressup_View,
-                                            SceneId::Camera_View};
-  if (level < 1 || level > 5) return std::nullopt;
-  return kActivities[level - 1];
+SceneId activitySceneFor(Activity activity) {
+  static constexpr SceneId kActivities[kActivityCount] = {
+      SceneId::SpaView, SceneId::HairSalon, SceneId::Phase2_MakeUpView, SceneId::Dressup_View,
+      SceneId::Camera_View};
+  const int n = activityNumber(activity);
+  ZR_ASSERT(n >= 1 && n <= kActivityCount, "an activity outside the five");
+  return kActivities[n - 1];
 }
 
 const char* sceneName(SceneId id) {

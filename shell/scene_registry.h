@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/activity.h"
+
 namespace zr {
 class Scene;
 }
@@ -28,8 +30,8 @@ void registerSceneBuilder(SceneId id, SceneBuilder builder);
 zr::Scene* buildScene(SceneId id);
 // Every screen that has a builder, in the order of SceneId.
 std::vector<SceneId> registeredScenes();
-// The activity of `whichLevel` 1 (spa) to 5 (photo shoot); none for other values.
-std::optional<SceneId> activitySceneFor(int level);
+// The scene of an activity.
+SceneId activitySceneFor(Activity activity);
 // The screen's name for logs ("SpaView").
 const char* sceneName(SceneId id);
 

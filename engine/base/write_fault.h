@@ -1,5 +1,5 @@
 #pragma once
-// A test seam in writeFileAtomic (png.h): while a fault is set, every atomic write fails
+// A test seam in writeFileAtomic (file.h): while a fault is set, every atomic write fails
 // at the chosen step with the chosen errno, as a full disk, a read-only folder, a sync
 // error or a failing rename would, without needing those on the test machine (a test
 // running as root writes into read-only folders). Nothing in the game or the hosts sets

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/png.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/particles/plist.h"

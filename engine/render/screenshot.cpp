@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 

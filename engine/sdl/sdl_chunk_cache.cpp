@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/services/platform.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/services/platform.h"

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/base/file.h"
 #include "engine/services/locked_store.h"
 
 namespace zr {

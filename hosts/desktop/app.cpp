@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/png.h"
 #include "engine/base/random.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/png.h"

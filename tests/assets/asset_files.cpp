@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 
 namespace zrtest {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "tests/support/temp_dir.h"
 #include "tools/core/manifest.h"

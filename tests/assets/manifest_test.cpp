@@ -6,6 +6,7 @@
 #include <set>
 
 #include "asset_files.h"
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "engine/particles/particle_config.h"
 #if ZARIMO_HAVE_SOUND_CHECK

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "engine/base/write_fault.h"
 

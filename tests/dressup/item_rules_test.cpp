@@ -28,7 +28,7 @@ std::string numbered(const char* pattern, int n) {
 class DressUpRules : public GameTest {
  protected:
   void open() {
-    whichLevel = 4;
+    whichLevel = Activity::DressUp;
     engine().runScene(Dressup_View::scene());
     engine().advanceFrames(1);
     // Touches come on 2.1 s after set-up (the start voice at 1.0 s, then 1.1 s).
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The controls' timeline: parked at set-up, in at 0.7 s; a switch parks them all after
 // 0.2 s and brings the new panel in 0.7 s after the tap.
 TEST_F(DressUpRules, TheControlsParkAndComeInOnTime) {
-  whichLevel = 4;
+  whichLevel = Activity::DressUp;
   engine().runScene(Dressup_View::scene());
   engine().advanceFrames(1);
   const double start = engine().now();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 
 namespace zr::coretest {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "tests/engine_core/core_test_support.h"
 

@@ -3,6 +3,7 @@
 // is gone the next save writes.
 #include <unistd.h>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "engine/core/render_texture.h"
 #include "engine/services/file_store.h"

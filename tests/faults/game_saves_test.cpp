@@ -1,6 +1,7 @@
 // The game's own saves under every write fault: the photo shoot's framed photo
 // (Image_Save.png) and the make-up's painted lips. The picture from before stays as it
 // was and decodes, the game goes on, and once the fault is gone the next save writes.
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "tests/faults/faults.h"
 #include "tests/makeup/makeup_test.h"

@@ -9,6 +9,7 @@
 
 #include <random>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "engine/services/file_store.h"
 #include "tests/faults/faults.h"

@@ -27,7 +27,7 @@ class SalonRules : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    whichLevel = 2;
+    whichLevel = Activity::HairSalon;
     engine().runScene(HairSalon::scene());
     engine().advanceFrames(1);
     start_ = engine().now();

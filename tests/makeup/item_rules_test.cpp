@@ -29,7 +29,7 @@ class MakeUpRules : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    whichLevel = 3;
+    whichLevel = Activity::MakeUp;
     engine().runScene(Phase2_MakeUpView::scene());
     engine().advanceFrames(1);
     // The start line holds compliments off until 2.5 s; the first lens voice would wait.

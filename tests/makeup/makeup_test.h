@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "engine/core/render_texture.h"
 #include "engine/core/sprite.h"
@@ -24,7 +25,7 @@ class MakeUpTest : public GameTest {
   // Opens the make-up as the chooser does (whichLevel 3) and waits until touches and the
   // back key are on (2 s).
   Phase2_MakeUpView* open() {
-    whichLevel = 3;
+    whichLevel = Activity::MakeUp;
     engine().runScene(Phase2_MakeUpView::scene());
     engine().advanceFrames(1);
     view_ = screen<Phase2_MakeUpView>();

@@ -45,7 +45,7 @@ TEST_P(VignetteTest, TapSetsTheLevelAndOpensTheActivityLater) {
   ASSERT_NE(chooser, nullptr);
   engine().advance(0.3);
   tapNode(chooser->vignettePicture(n, 1));
-  EXPECT_EQ(whichLevel, n);
+  EXPECT_EQ(whichLevel, Activity(n));
   EXPECT_EQ(engine().audio().effectsPlayed().back(), "particleSound.mp3");
   engine().advance(0.6);
   EXPECT_EQ(screen<LevelScreen>(), chooser);
@@ -64,7 +64,7 @@ TEST_F(LevelScreenTest, OverlappingBoxesOpenTheLowerNumberedActivity) {
   // Lay vignette 3's hit area over vignette 2's.
   chooser->vignettePicture(3, 1)->setPosition(chooser->vignettePicture(2, 1)->getPosition());
   tapNode(chooser->vignettePicture(3, 1));
-  EXPECT_EQ(whichLevel, 2);
+  EXPECT_EQ(whichLevel, Activity::HairSalon);
   engine().advance(3.0);
   EXPECT_TRUE(opened<HairSalon>());
 }

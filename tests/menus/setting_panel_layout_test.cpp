@@ -31,7 +31,7 @@ void PrintTo(const Layout& c, std::ostream* os) {
 class PanelLayouts : public GameTest, public ::testing::WithParamInterface<Layout> {
  protected:
   SettingPanel* enter() {
-    whichLevel = GetParam().level;
+    whichLevel = Activity(GetParam().level);
     engine().runScene(GetParam().build());
     engine().advanceFrames(1);
     auto* activity = screen<ActivityScene>();
@@ -145,7 +145,7 @@ TEST_P(PanelSwitches, ShowTheirStateWhenThePanelIsBuilt) {
   const Switches& c = GetParam();
   musicBG = c.music;
   musicVocal = c.voices;
-  whichLevel = 1;
+  whichLevel = Activity::Spa;
   engine().runScene(SpaView::scene());
   engine().advanceFrames(1);
   EXPECT_NE(engine().findFirstByPicture(c.musicPicture), nullptr) << c.musicPicture;

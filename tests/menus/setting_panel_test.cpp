@@ -12,9 +12,9 @@
 #include "engine/core/menu_item.h"
 #include "engine/services/file_store.h"
 #include "hair/hair_salon.h"
+#include "makeup/makeup_save_plan.h"
 #include "makeup/phase2_makeup_view.h"
 #include "menus/activity_chooser.h"
-#include "menus/makeup_save_plan.h"
 #include "photo/camera_view.h"
 #include "shell/sound_switches.h"
 #include "spa/spa_view.h"
@@ -26,7 +26,7 @@ class SettingPanelTest : public GameTest {
  protected:
   template <class T>
   SettingPanel* enter(int level) {
-    whichLevel = level;
+    whichLevel = Activity(level);
     T* activity = start<T>();
     return activity ? activity->settingPanel() : nullptr;
   }
@@ -90,12 +90,12 @@ TEST_F(SettingPanelTest, PreviousDuringACaptureDoesNothingAndThePhotoShootHasNoN
   isCameraOn = true;
   tapButton(p, SettingPanel::kPrevious);
   engine().advance(1.0);
-  EXPECT_EQ(whichLevel, 5);
+  EXPECT_EQ(whichLevel, Activity::PhotoShoot);
   EXPECT_FALSE(inTransition());
   EXPECT_FALSE(p->isNavigating());
   isCameraOn = false;
   tapButton(p, SettingPanel::kPrevious);
-  EXPECT_EQ(whichLevel, 4);
+  EXPECT_EQ(whichLevel, Activity::DressUp);
   EXPECT_TRUE(isCameraOn);  // the dress-up clears it when its touches come on
   engine().advance(0.6);
   ASSERT_NE(screen<Dressup_View>(), nullptr);
@@ -139,7 +139,7 @@ void PrintTo(const ShareCase& c, std::ostream* os) {
 class ShareTest : public SettingPanelTest, public ::testing::WithParamInterface<ShareCase> {};
 
 TEST_P(ShareTest, TheSharedPictureIsTheScreen) {
-  whichLevel = GetParam().level;
+  whichLevel = Activity(GetParam().level);
   engine().runScene(GetParam().build());
   engine().advance(2.5);
   SettingPanel* p = panel();
@@ -192,7 +192,7 @@ TEST_F(SettingPanelTest, NextAndPreviousWalkTheActivitiesWithHalfSecondFades) {
     SCOPED_TRACE(level);
     engine().advance(0.1);
     tapButton(panel(), SettingPanel::kNext);
-    EXPECT_EQ(whichLevel, level);
+    EXPECT_EQ(whichLevel, Activity(level));
     EXPECT_TRUE(engine().logContains("NEXT"));
     engine().advance(0.3);
     EXPECT_TRUE(inTransition());
@@ -205,7 +205,7 @@ TEST_F(SettingPanelTest, NextAndPreviousWalkTheActivitiesWithHalfSecondFades) {
     SCOPED_TRACE(level);
     engine().advance(2.3);  // the dress-up lets go of the camera flag when its touches come on
     tapButton(panel(), SettingPanel::kPrevious);
-    EXPECT_EQ(whichLevel, level);
+    EXPECT_EQ(whichLevel, Activity(level));
     engine().advance(0.6);
     EXPECT_EQ(shownLevel(), level);
   }
@@ -217,7 +217,7 @@ TEST_F(SettingPanelTest, NavigatingOnceBlocksAnotherTap) {
   tapButton(p, SettingPanel::kNext);
   tapButton(p, SettingPanel::kNext);
   tapButton(p, SettingPanel::kPrevious);
-  EXPECT_EQ(whichLevel, 3);
+  EXPECT_EQ(whichLevel, Activity::MakeUp);
 }
 
 TEST_F(SettingPanelTest, MusicAndVoiceSwitchesShowTheirState) {
@@ -298,7 +298,7 @@ class OpenPanelTest : public SettingPanelTest, public ::testing::WithParamInterf
 
 TEST_P(OpenPanelTest, ButtonsAreApartOnScreenAndEachTakesItsOwnTouch) {
   const PanelCase& c = GetParam();
-  whichLevel = c.level;
+  whichLevel = Activity(c.level);
   engine().runScene(c.build());
   engine().advanceFrames(1);
   auto* activity = screen<ActivityScene>();

@@ -21,7 +21,7 @@ namespace {
 class PhotoRules : public GameTest {
  protected:
   void open() {
-    whichLevel = 5;
+    whichLevel = Activity::PhotoShoot;
     engine().runScene(Camera_View::scene());
     engine().advanceFrames(1);
     start_ = engine().now();

@@ -20,7 +20,7 @@ TEST_F(GameStateTest, ResetLookRestoresEveryChoiceButLeavesTheRest) {
                   &wornDress,        &wornBracelet, &wornShoes,      &wornBag};
   for (int* v : ones) *v = 7;
   for (int* v : zeros) *v = 7;
-  whichLevel = 4;
+  whichLevel = Activity::DressUp;
   musicBG = 0;
   musicVocal = 0;
   isSaveLipstick = true;
@@ -31,7 +31,7 @@ TEST_F(GameStateTest, ResetLookRestoresEveryChoiceButLeavesTheRest) {
   for (int* v : ones) EXPECT_EQ(*v, 1);
   for (int* v : zeros) EXPECT_EQ(*v, 0);
   // Navigation, audio switches and save flags are not part of the look.
-  EXPECT_EQ(whichLevel, 4);
+  EXPECT_EQ(whichLevel, Activity::DressUp);
   EXPECT_EQ(musicBG, 0);
   EXPECT_EQ(musicVocal, 0);
   EXPECT_TRUE(isSaveLipstick);

@@ -28,7 +28,7 @@ class SpaStrip : public GameTest, public ::testing::WithParamInterface<StripPict
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    whichLevel = 1;
+    whichLevel = Activity::Spa;
     engine().runScene(SpaView::scene());
     engine().advanceFrames(1);
   }

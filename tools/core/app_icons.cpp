@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "tools/art/app_icon.h"
 

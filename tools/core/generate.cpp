@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 #include "tools/art/canvas.h"
 #include "tools/core/jobs.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 
 namespace zrgen {

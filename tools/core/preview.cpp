@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/base/file.h"
 #include "engine/base/png.h"
 
 namespace zrgen {

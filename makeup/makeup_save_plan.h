@@ -9,9 +9,5 @@ inline constexpr int kSaveLipstick = 4;
 inline constexpr int kSaveBlush = 5;
 inline constexpr int kSaveEyeShadow = 3;
 
-class ActivityScene;
-
 // Decides which layers to write, clears their flags and returns their kinds.
 std::vector<int> takeMakeupLayersToSave();
-// Writes those layers through the make-up scene.
-void saveMakeupLayers(ActivityScene* makeUp);

@@ -1,6 +1,5 @@
-#include "menus/makeup_save_plan.h"
+#include "makeup/makeup_save_plan.h"
 
-#include "menus/activity_scene.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -13,11 +12,6 @@ bool take(bool chosen, bool& saveFlag) {
 }
 
 }  // namespace
-
-void saveMakeupLayers(ActivityScene* makeUp) {
-  for (int kind : takeMakeupLayersToSave())
-    if (makeUp) makeUp->saveImages(kind);
-}
 
 std::vector<int> takeMakeupLayersToSave() {
   std::vector<int> kinds;
