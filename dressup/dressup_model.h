@@ -5,10 +5,10 @@
 #include <array>
 #include <memory>
 
-#include "dressup/dressed_figure.h"
-#include "dressup/small_face.h"
 #include "dressup/wardrobe.h"
 #include "dressup/wardrobe_controls.h"
+#include "girl/dressed_figure.h"
+#include "girl/small_face.h"
 #include "menus/tool_table.h"
 
 class Dressup_View;
@@ -46,7 +46,7 @@ struct DressupModel {
   // when another tab was opened meanwhile.
   int wearing = 0;
   bool itemsEnabled = false;
-  bool appreciationBusy = false;
+  ComplimentGuard compliments;
   bool dressVoicePlayed = false;
   bool completed = false;
 

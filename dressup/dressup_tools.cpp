@@ -161,14 +161,14 @@ void pickOrRemove(DressupModel& m, int c) {
     ++m.picked;
     m.scene->scheduleOnce(&Dressup_View::levelDone, 1.0f);
     if (info.firstVoice) {
-      m.appreciationBusy = true;
+      m.compliments.close();
       playEffect(info.firstVoice);
     }
   }
-  if ((!firstPick || !info.firstVoice) && !m.appreciationBusy) {
-    m.appreciationBusy = true;
+  if ((!firstPick || !info.firstVoice) && !m.compliments.busy()) {
+    m.compliments.close();
     playCompliment(m);
-    m.scene->scheduleOnce(&Dressup_View::randomEnable, 2.0f);
+    m.compliments.openIn(m.scene, 2.0f);
   }
   wear(m, c, s.lastTapped);
   playEffect(kTapSound);
@@ -187,14 +187,12 @@ void pickThumbnail(DressupModel& m, const DressupRow& row, zr::Vec2) {
 
 // --- Eyes --------------------------------------------------------------------------------
 
-constexpr float kEyeFollow = 0.017f;
-
 bool followFinger(DressupModel& m, zr::Vec2 p) {
-  lookTowards(m.face, p, kEyeFollow);
+  lookTowards(m.face.eyes, p, eyeFollowOf(Activity::DressUp));
   return true;
 }
 void eyesHome(DressupModel& m, zr::Vec2) {
-  lookHome(m.face);
+  lookHome(m.face.eyes);
 }
 
 std::vector<DressupRow> makeRows() {

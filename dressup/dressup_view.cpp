@@ -42,7 +42,7 @@ bool Dressup_View::init() {
   buildDressedGirl(model_, this);
   model_.controls.build(this);
   model_.controls.entryEffect();
-  startBlinking(model_.face);
+  startBlinking(model_.face.eyelash, model_.face.closedEyes);
 
   hand_ = std::make_unique<ToolHand<DressupModel, WardrobeTap>>(model_, dressupToolSet());
   hand_->setStage(wardrobe::kHair);
@@ -64,10 +64,6 @@ void Dressup_View::changeAllObjects() {
 }
 
 void Dressup_View::levelDone() {
-  scheduleOnce(&Dressup_View::randomEnable, 1.0f);
+  model_.compliments.openIn(this, 1.0f);
   checkCompletion(model_);
-}
-
-void Dressup_View::randomEnable() {
-  model_.appreciationBusy = false;
 }

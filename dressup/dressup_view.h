@@ -9,7 +9,7 @@
 // controls) and hands the touches to the tool table (dressup_tools.h), which holds the
 // whole behaviour of each tap. Data: wardrobe.h (the categories), positions in
 // wardrobe.h; the controls' animations and paging in wardrobe_controls.h; the body in
-// dressed_figure.h and the face copy in small_face.h, both shared with the photo shoot.
+// girl/dressed_figure.h and the face copy in girl/small_face.h, both shared with the photo shoot.
 #include <memory>
 
 #include "dressup/dressup_model.h"
@@ -32,8 +32,6 @@ class Dressup_View : public ActivityScene {
   // 1 s after each category's first pick: completes the activity once all six
   // categories have been used.
   void levelDone();
-  // The compliment guard clears.
-  void randomEnable();
 
   // --- For inspection --------------------------------------------------------------------
   const DressupModel& model() const { return model_; }

@@ -1,9 +1,5 @@
 #include "dressup/wardrobe.h"
 
-#include <cstdio>
-
-#include "shell/game_state.h"
-
 namespace wardrobe {
 
 namespace {
@@ -17,9 +13,7 @@ const std::array<CategoryInfo, kCategoryCount> kCategories = {{
      true,
      197,
      nullptr,
-     "Dressop_Use_Hair%d.png",
-     "Dressop_Use_Hair%d.png",
-     nullptr},
+     "Dressop_Use_Hair%d.png"},
     {"necklace",
      15,
      5,
@@ -28,9 +22,7 @@ const std::array<CategoryInfo, kCategoryCount> kCategories = {{
      true,
      99,
      "LOVE THE ACCESORIES .mp3",
-     "Dressop_Use_Necles%d.png",
-     "Dressop_Use_Necles%d.png",
-     nullptr},
+     "Dressop_Use_Necles%d.png"},
     {"dress",
      9,
      2,
@@ -39,9 +31,7 @@ const std::array<CategoryInfo, kCategoryCount> kCategories = {{
      true,
      303,
      nullptr,
-     "Dressop_Use_Dress%d.png",
-     "Dressop_Use_Dress%d.png",
-     "Dressop_Use_Dressdef.png"},
+     "Dressop_Use_Dress%d.png"},
     {"bracelet",
      12,
      4,
@@ -50,9 +40,7 @@ const std::array<CategoryInfo, kCategoryCount> kCategories = {{
      true,
      127,
      "LOVE THE BRESCLETE .mp3",
-     "Dressop_Use_Breclet%d.png",
-     "Dressop_Use_Breclet%d.png",
-     nullptr},
+     "Dressop_Use_Breclet%d.png"},
     {"shoes",
      9,
      5,
@@ -61,9 +49,7 @@ const std::array<CategoryInfo, kCategoryCount> kCategories = {{
      false,
      118,
      "NICE FOOT WARE .mp3",
-     "Dressop_Use_Shoes%d.png",
-     "Dressop_Use_Shoes%d.png",
-     "Dressop_Use_Shoesdef.png"},
+     "Dressop_Use_Shoes%d.png"},
     {"bag",
      10,
      5,
@@ -72,9 +58,7 @@ const std::array<CategoryInfo, kCategoryCount> kCategories = {{
      false,
      129,
      "NICE HAND BAG .mp3",
-     "Dressop_Use_Bag%d.png",
-     "Dressop_Panel_Bag%d.png",
-     nullptr},
+     "Dressop_Panel_Bag%d.png"},
 }};
 
 }  // namespace
@@ -82,47 +66,6 @@ const std::array<CategoryInfo, kCategoryCount> kCategories = {{
 const CategoryInfo& category(int id) {
   if (id < 1 || id > kCategoryCount) id = 1;
   return kCategories[static_cast<size_t>(id - 1)];
-}
-
-std::string numbered(const char* format, int n) {
-  char name[96];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
-
-}  // namespace wardrobe
-
-namespace wardrobe {
-
-int* chosenValue(int id) {
-  switch (id) {
-    case kHair:
-      return &wornHair;
-    case kNecklace:
-      return &wornNecklace;
-    case kDress:
-      return &wornDress;
-    case kBracelet:
-      return &wornBracelet;
-    case kShoes:
-      return &wornShoes;
-    case kBag:
-      return &wornBag;
-    default:
-      return nullptr;
-  }
-}
-
-int* makeupValue(int id) {
-  if (id == kHair) return &hairNoSet;
-  if (id == kNecklace) return &necklaceNoSet;
-  return nullptr;
-}
-
-std::string wornPicture(int id, int n) {
-  const CategoryInfo& info = category(id);
-  if (n > 0) return numbered(info.wornFormat, n);
-  return info.defaultWorn ? info.defaultWorn : "";
 }
 
 }  // namespace wardrobe

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "girl/dressed_figure.h"
 
 namespace wardrobe {
 
-enum Category { kHair = 1, kNecklace, kDress, kBracelet, kShoes, kBag };
-inline constexpr int kCategoryCount = 6;
+// The categories, what the girl wears of each and where: girl/dressed_figure.h.
+using Category = WardrobeCategory;
+inline constexpr int kCategoryCount = kWardrobeCategoryCount;
 
 struct CategoryInfo {
   const char* name;
@@ -22,10 +24,8 @@ struct CategoryInfo {
   // A thumbnail counts only when its picture's height passes this bound.
   bool tallerThanBound;
   float heightBound;
-  const char* firstVoice;   // the line of the category's first pick (none for hair, dress)
-  const char* wornFormat;   // the picture on the girl ("" where the face shows it)
-  const char* copyFormat;   // the flying copy's picture
-  const char* defaultWorn;  // what the girl wears when nothing is chosen (null: nothing)
+  const char* firstVoice;  // the line of the category's first pick (none for hair, dress)
+  const char* copyFormat;  // the flying copy's picture
 };
 
 const CategoryInfo& category(int id);
@@ -43,8 +43,6 @@ inline int pageOf(const CategoryInfo& c, int k) {
 inline zr::Vec2 slotOf(const CategoryInfo& c, int k) {
   return c.slots[static_cast<size_t>((k - 1) % c.perPage)];
 }
-// A picture name from a format with one %d.
-std::string numbered(const char* format, int n);
 
 // The controls, in the dress-up layer's space.
 inline constexpr std::array<zr::Vec2, kCategoryCount> kButtonHomes = {
@@ -59,26 +57,4 @@ inline constexpr zr::Vec2 kUpParked{1050, 882}, kDownParked{1050, 160};
 inline constexpr zr::Vec2 kUpAtSetUp{1050, 772}, kDownAtSetUp{1050, 145};
 inline constexpr uint8_t kDisabled = 150, kEnabled = 255;
 
-// Where the girl's pictures go (the dress-up layer's space; the photo's character layer
-// uses the same points).
-inline constexpr zr::Vec2 kBodyAt{372, 470};
-inline constexpr zr::Vec2 kShoesAt{362, 103};
-inline constexpr zr::Vec2 kDressAt{384, 407};
-inline constexpr zr::Vec2 kBraceletAt{380, 589};
-inline constexpr zr::Vec2 kBagAt{375, 565};
-inline constexpr zr::Vec2 kNecklaceAt{363, 723};
-inline constexpr zr::Vec2 kEarringsAt{357, 788};
-// The small copy of the make-up face: scale, and its position over the neck.
-inline constexpr float kFaceScale = 0.265f;
-inline constexpr zr::Vec2 kFaceAt{-26, 281};
-
-}  // namespace wardrobe
-
-namespace wardrobe {
-// The game-state values a category writes: the dress-up's own, and for hair and
-// necklace also the make-up's (null for the others).
-int* chosenValue(int category);
-int* makeupValue(int category);
-// The picture worn for item n (n = 0: the category's default, or "" when none).
-std::string wornPicture(int category, int n);
 }  // namespace wardrobe

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "dressup/dressed_figure.h"
 #include "engine/base/log.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_ease.h"
 #include "engine/core/action_instant.h"
 #include "engine/core/action_interval.h"
 #include "engine/core/sprite.h"
+#include "girl/dressed_figure.h"
 #include "shell/design_scale.h"
 
 using namespace wardrobe;

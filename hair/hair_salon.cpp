@@ -139,10 +139,6 @@ void HairSalon::particleOnHint() {
   addChild(sparkle, hair::kHintZ);
 }
 
-void HairSalon::randomEnable() {
-  salon_.appreciationBusy = false;
-}
-
 void HairSalon::update(float dt) {
   model_.advance(dt);
   view_.sync(model_);
@@ -163,8 +159,7 @@ void HairSalon::randomAppreciation() {
 }
 
 void HairSalon::holdCompliments() {
-  salon_.appreciationBusy = true;
-  scheduleOnce(&HairSalon::randomEnable, kComplimentPause);
+  salon_.compliments.closeFor(this, kComplimentPause);
 }
 
 void HairSalon::hideSettings() {

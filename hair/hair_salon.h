@@ -31,8 +31,6 @@ class HairSalon : public ActivityScene {
   // Every 6 s while armed: the hand shows where to rub.
   void showHint();
   void particleOnHint();
-  // Clears the compliment guard.
-  void randomEnable();
   void update(float dt) override;
 
   // --- What the tool rows ask of the scene ------------------------------------------------

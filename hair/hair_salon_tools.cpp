@@ -88,7 +88,7 @@ void speak(Salon& s, const ToolUse& use) {
     firstUsed = true;
     s.scene->playLine(use.firstUseVoice);
     if (use.firstUse == FirstUse::VoiceAndGuard) s.scene->holdCompliments();
-  } else if (use.compliments && !s.appreciationBusy) {
+  } else if (use.compliments && !s.compliments.busy()) {
     s.scene->holdCompliments();
     s.scene->randomAppreciation();
   }

@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 
+#include "girl/face_behaviour.h"
 #include "hair/hair_model.h"
 #include "hair/hair_tool_table.h"
 #include "menus/tool_table.h"
@@ -32,7 +33,7 @@ struct Salon {
   int selectedPanelTool = 0;     // the last panel tool tapped, 1..12
   bool toolSoundPending = true;  // the current touch has not started its tool sound yet
   unsigned int toolSoundId = 0;
-  bool appreciationBusy = false;                 // a compliment played less than 5 s ago
+  ComplimentGuard compliments;                   // closed for 5 s after a compliment
   std::array<bool, kToolCount + 1> firstUsed{};  // by Tool
   bool hintArmed = true;
   zr::Vec2 touchStart, lastMove;

@@ -6,68 +6,23 @@
 #include <array>
 
 #include "engine/base/geometry.h"
+#include "girl/face_layout.h"
 
 namespace makeup {
 
-inline constexpr zr::Vec2 kOffScreen{10000, 10000};
+// The face stack's layers (girl/face_layout.h) are read here by the same names.
+using namespace girl;
+
 // Where a counted marker goes: outside every region for good.
 inline constexpr zr::Vec2 kLipsMarkerAway{100000, 1000000};
 inline constexpr zr::Vec2 kMarkerAway{100000, 100000};
 inline constexpr zr::Vec2 kStampParked{387, 11489};
 inline constexpr zr::Vec2 kScreenCentre{384, 512};
-inline constexpr float kLayerScaleY = 0.8f;
 // The screen point where a character-layer point shows.
 constexpr zr::Vec2 onScreen(zr::Vec2 p) {
   return {p.x, kLayerScaleY * p.y + 512 * (1 - kLayerScaleY)};
 }
 
-// --- The face stack: picture, position and z of every layer -----------------------------
-
-namespace z {
-inline constexpr int kFace = 0;
-inline constexpr int kEyeWhite = 1;
-inline constexpr int kLens = 3;
-inline constexpr int kBody = 4;
-inline constexpr int kBlushReveal = 5;
-inline constexpr int kBlushCover = 6;
-inline constexpr int kShadowReveal = 7;
-inline constexpr int kLashAtFirst = 8;
-inline constexpr int kClosedEyes = 9;
-inline constexpr int kShadowCover = 10;
-inline constexpr int kLash = 11;
-inline constexpr int kEyebrows = 12;
-inline constexpr int kNecklace = 13;
-inline constexpr int kBindi = 14;
-inline constexpr int kHair = 15;
-inline constexpr int kNoseRing = 16;
-inline constexpr int kEarrings = 17;
-inline constexpr int kLipsReveal = 18;
-inline constexpr int kLipsCover = 19;
-inline constexpr int kIndication = 20;
-inline constexpr int kMarkers = 100;
-inline constexpr int kFlyingCopies = 100;
-inline constexpr int kStamp = 1000;
-}  // namespace z
-
-inline constexpr zr::Vec2 kFace{384, 639};
-inline constexpr zr::Vec2 kSavedFace{385, 639};
-inline constexpr zr::Vec2 kFaceEye{389, 644};
-inline constexpr zr::Vec2 kSavedFaceEye{389, 656};
-inline constexpr zr::Vec2 kBlush{385, 533};
-inline constexpr zr::Vec2 kShadow{383, 652};
-inline constexpr std::array<zr::Vec2, 2> kEyeWhites = {{{296, 629}, {482, 635}}};
-inline constexpr std::array<zr::Vec2, 2> kLenses = {{{296, 629}, {478, 629}}};
-inline constexpr zr::Vec2 kBody{383, 443};
-inline constexpr zr::Vec2 kClosedEyes{385, 640};
-inline constexpr zr::Vec2 kLash{384, 644};
-inline constexpr zr::Vec2 kEyebrows{386, 686};
-inline constexpr zr::Vec2 kNecklace{385, 279};
-inline constexpr zr::Vec2 kBindi{386, 706};
-inline constexpr zr::Vec2 kHair{389, 488};
-inline constexpr zr::Vec2 kNoseRing{427, 549};
-inline constexpr zr::Vec2 kEarrings{387, 489};
-inline constexpr zr::Vec2 kLips{387, 487};
-inline constexpr zr::Vec2 kSavedLips{386.5f, 488};
 // Where a picked lash brush's copy flies to.
 inline constexpr zr::Vec2 kLashTarget{389, 628};
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/sound/audio.h"
+#include "girl/face_behaviour.h"
 
 // The make-up's tools: the arrows, every kind of panel item, and the four painting
 // tools (the only ones that stay in the hand, until the finger lifts).
@@ -79,5 +80,5 @@ struct MakeUpState {
   // Voices.
   int stage = 1;
   zr::EffectId stageVoiceId = 0;
-  bool appreciationGuard = false;
+  ComplimentGuard compliments;
 };

@@ -139,12 +139,7 @@ bool Phase2_MakeUpView::touchMoved(V& v, zr::Vec2 p) {
   v.previous_ = v.touch_;
   v.touch_ = p;
   if (v.hand_->held() && v.settingPanel()) v.settingPanel()->hideSettingPanel();
-  if (p.y > kEyeFollowAbove) {
-    for (int side = 0; side < 2; ++side) {
-      const zr::Vec2 rest = v.face_.lensRest[side];
-      v.face_.lens[side]->setPosition(rest + (p - rest) * kEyeFollow);
-    }
-  }
+  lookTowards(v.face_.eyes(), p, eyeFollowOf(Activity::MakeUp));
   return true;
 }
 
@@ -152,7 +147,7 @@ bool Phase2_MakeUpView::touchMoved(V& v, zr::Vec2 p) {
 // painting tool's own lift.
 void Phase2_MakeUpView::touchLifted(V& v, zr::Vec2 p) {
   v.touch_ = p;
-  for (int side = 0; side < 2; ++side) v.face_.lens[side]->setPosition(v.face_.lensRest[side]);
+  lookHome(v.face_.eyes());
   v.logTouchEnd();
   v.checkCompletion();
 }

@@ -83,19 +83,13 @@ void Phase2_MakeUpView::setAudio() {
   st_.stageVoiceId = audio.playEffect(kStageVoices[st_.stage - 1], false);
   if (st_.stage == 1) {
     // No compliment may talk over the opening line.
-    st_.appreciationGuard = true;
-    scheduleOnce(&Phase2_MakeUpView::stopAppreciation, 2.0f);
+    st_.compliments.closeFor(this, 2.0f);
   }
 }
 
-void Phase2_MakeUpView::stopAppreciation() {
-  st_.appreciationGuard = false;
-}
-
 void Phase2_MakeUpView::appreciation() {
-  if (st_.appreciationGuard) return;
-  st_.appreciationGuard = true;
-  scheduleOnce(&Phase2_MakeUpView::stopAppreciation, 4.0f);
+  if (st_.compliments.busy()) return;
+  st_.compliments.closeFor(this, 4.0f);
   if (st_.toolNo < 1 || st_.toolNo > kMakeUpCategories) return;
   const Compliments& c = kCompliments[st_.toolNo - 1];
   if (c.count == 0) return;
@@ -120,7 +114,7 @@ void Phase2_MakeUpView::laterAppreciation() {
 }
 
 void Phase2_MakeUpView::voiceAfterPick(FirstVoice voice) {
-  if (st_.appreciationGuard) return;
+  if (st_.compliments.busy()) return;
   const FirstLine& line = kFirstLines[voice];
   if (st_.firstVoiceDone[voice]) {
     if (line.laterCompliment) laterAppreciation();
@@ -129,8 +123,7 @@ void Phase2_MakeUpView::voiceAfterPick(FirstVoice voice) {
   st_.firstVoiceDone[voice] = true;
   st_.stage = line.stage;
   setAudio();
-  st_.appreciationGuard = true;
-  scheduleOnce(&Phase2_MakeUpView::stopAppreciation, line.guardFor);
+  st_.compliments.closeFor(this, line.guardFor);
 }
 
 void Phase2_MakeUpView::sparkle(float delay) {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "makeup/made_up_face.h"
+#include "girl/made_up_face.h"
 #include "makeup/makeup_state.h"
 #include "menus/activity_scene.h"
 #include "menus/tool_table.h"
@@ -75,7 +75,6 @@ class Phase2_MakeUpView : public ActivityScene {
   void setAudio();
   // Clears the busy flag and turns touches on.
   void touchOnOff();
-  void stopAppreciation();
   // A compliment chosen by the category in view, at most one every 4 s.
   void appreciation();
   // The idle bounce of a random item of the page in view.
@@ -111,7 +110,7 @@ class Phase2_MakeUpView : public ActivityScene {
   const MakeUpPaintNodes& paintNodes() const { return paint_; }
   int stageNo() const { return st_.stage; }
   void setStageNo(int stage) { st_.stage = stage; }
-  bool appreciationGuard() const { return st_.appreciationGuard; }
+  bool appreciationGuard() const { return st_.compliments.busy(); }
   // Stamps drawn into the covers since the scene was made.
   long stampCount() const { return stamps_; }
   // The tool in the hand (a painting tool while the finger drags it).
@@ -193,8 +192,4 @@ class Phase2_MakeUpView : public ActivityScene {
   zr::Vec2 touch_;     // the current touch point, in the layer's space
   zr::Vec2 previous_;  // the touch point before the current move
   long stamps_ = 0;
-
-  // How far the lenses follow the finger, and above which height.
-  static constexpr float kEyeFollow = 0.009f;
-  static constexpr float kEyeFollowAbove = 180;
 };

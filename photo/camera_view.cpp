@@ -1,6 +1,5 @@
 #include "photo/camera_view.h"
 
-#include "dressup/wardrobe.h"
 #include "engine/base/log.h"
 #include "engine/core/layer.h"
 #include "engine/core/menu.h"
@@ -21,8 +20,6 @@ const ActivityFrame kCameraFrame{
     .startVoice = Camera_View::kStartVoice,
 };
 
-constexpr float kEyeFollow = 0.009f;
-
 }  // namespace
 
 zr::Scene* Camera_View::scene() {
@@ -37,7 +34,7 @@ bool Camera_View::init() {
   scenery_ = addPhotoScenery(this);
   buildControls();
   buildGirl();
-  startBlinking(face_);
+  startBlinking(face_.eyelash, face_.closedEyes);
   zr::log(" SetHair : %d", wornHair);
   return true;
 }
@@ -107,10 +104,10 @@ void Camera_View::onTouchesMoved(const zr::TouchList& touches) {
   const zr::Vec2 p = lastTouchPoint();
   if (p.x > 150 * posX() && p.x < 600 * posX()) character_->setPositionX(p.x - 384 * posX());
   if (p.y > 420 * posY() && p.y < 650 * posY()) character_->setPositionY(p.y - 512 * posY());
-  lookTowards(face_, p, kEyeFollow);
+  lookTowards(face_.eyes, p, eyeFollowOf(Activity::PhotoShoot));
 }
 
 void Camera_View::onTouchesEnded(const zr::TouchList& touches) {
   ActivityScene::onTouchesEnded(touches);
-  lookHome(face_);
+  lookHome(face_.eyes);
 }

@@ -11,8 +11,8 @@
 // capture, frame, close, re-arm).
 #include <array>
 
-#include "dressup/dressed_figure.h"
-#include "dressup/small_face.h"
+#include "girl/dressed_figure.h"
+#include "girl/small_face.h"
 #include "menus/activity_scene.h"
 #include "photo/photo_scenery.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "dressup/dressed_figure.h"
 #include "engine/core/action_composite.h"
 #include "engine/core/action_instant.h"
 #include "engine/core/action_interval.h"
 #include "engine/core/animation.h"
 #include "engine/core/sprite.h"
+#include "girl/dressed_figure.h"
 #include "shell/design_scale.h"
 
 namespace {

@@ -194,9 +194,9 @@ TEST_F(SalonTest, TheColourLineLeavesTheGuardClearForACompliment) {
   const zr::Vec2 p = onHair();
   stroke({p, p + zr::Vec2(12, 0)}, false);
   EXPECT_EQ(heard("WOW GREAT HAIR COLOR .mp3"), 1);
-  EXPECT_FALSE(salon()->salon().appreciationBusy);
+  EXPECT_FALSE(salon()->salon().compliments.busy());
   engine().touchMove(onScreen(p));  // the next accepted move
-  EXPECT_TRUE(salon()->salon().appreciationBusy);
+  EXPECT_TRUE(salon()->salon().compliments.busy());
   // Line, spray, compliment.
   EXPECT_EQ(effectsHeard(), before + 3);
 }

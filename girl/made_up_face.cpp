@@ -1,4 +1,4 @@
-#include "makeup/made_up_face.h"
+#include "girl/made_up_face.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/core/sprite.h"
 #include "engine/services/platform.h"
-#include "makeup/makeup_layout.h"
+#include "girl/face_layout.h"
 #include "shell/design_scale.h"
 #include "shell/game_state.h"
 
@@ -88,7 +88,7 @@ bool savedPictureExists(const char* file) {
 }
 
 MadeUpFaceNodes buildMadeUpFace(zr::Node* into, FaceUse use) {
-  using namespace makeup;
+  using namespace girl;
   const bool show = use == FaceUse::Show;
   MadeUpFaceNodes n;
 
@@ -157,10 +157,10 @@ MadeUpFaceNodes buildMadeUpFace(zr::Node* into, FaceUse use) {
 
 zr::Node* placeMadeUpFace(float scale, zr::Vec2 faceCentre, MadeUpFaceNodes* nodes) {
   zr::Node* holder = zr::Node::create();
-  const float sy = scale * makeup::kLayerScaleY;
+  const float sy = scale * girl::kLayerScaleY;
   holder->setScale(scale, sy);
-  holder->setPosition(faceCentre.x - scale * makeup::kSavedFace.x,
-                      faceCentre.y - sy * makeup::kSavedFace.y);
+  holder->setPosition(faceCentre.x - scale * girl::kSavedFace.x,
+                      faceCentre.y - sy * girl::kSavedFace.y);
   MadeUpFaceNodes built = buildMadeUpFace(holder, FaceUse::Show);
   if (nodes) *nodes = built;
   return holder;

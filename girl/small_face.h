@@ -1,11 +1,11 @@
 #pragma once
 // The small copy of the make-up face that the dress-up and the photo shoot put on the
 // girl: the make-up's own pictures (the saved painted ones included) in a layer of the
-// design size scaled about its centre, with the face behaviour those scenes share: the
-// blink and the eyes that follow the finger.
+// design size scaled about its centre. Its eyes and blink run on face_behaviour.h.
 #include <array>
 
 #include "engine/base/geometry.h"
+#include "girl/face_behaviour.h"
 
 namespace zr {
 class Layer;
@@ -15,8 +15,7 @@ class Sprite;
 
 struct SmallFace {
   zr::Layer* layer = nullptr;
-  std::array<zr::Sprite*, 2> lens{};  // left, right
-  std::array<zr::Vec2, 2> lensHome{};
+  GirlEyes eyes;
   zr::Sprite* eyelash = nullptr;
   zr::Sprite* closedEyes = nullptr;
   zr::Sprite* hair = nullptr;  // the make-up's hair, shown when no dress-up hair is worn
@@ -33,10 +32,3 @@ inline constexpr int kOverHairZ = 211;
 // Builds the face from the game state under `parent` at z, placed at `at` and scaled by
 // `scale`; the make-up hair shows only when `showMakeupHair`.
 SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool showMakeupHair);
-
-// The endless blink: eyes closed for 0.3 s in every 3.3 s, from 3.0 s on.
-void startBlinking(const SmallFace& face);
-// Each lens moves from its home towards t by k (t in the scene layer's space, used as
-// it is); home puts them back exactly.
-void lookTowards(const SmallFace& face, zr::Vec2 t, float k);
-void lookHome(const SmallFace& face);

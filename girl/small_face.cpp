@@ -1,11 +1,8 @@
-#include "dressup/small_face.h"
+#include "girl/small_face.h"
 
-#include "engine/core/action_composite.h"
-#include "engine/core/action_instant.h"
-#include "engine/core/action_interval.h"
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
-#include "makeup/made_up_face.h"
+#include "girl/made_up_face.h"
 #include "shell/design_scale.h"
 
 SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool showMakeupHair) {
@@ -20,8 +17,7 @@ SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool s
   MadeUpFaceNodes n = buildMadeUpFace(face.layer, FaceUse::Show);
   if (n.body) n.body->setVisible(false);
   if (n.hair) n.hair->setVisible(showMakeupHair);
-  face.lens = n.lens;
-  face.lensHome = n.lensRest;
+  face.eyes = {n.lens, n.lensRest};
   face.eyelash = n.eyelash;
   face.closedEyes = n.closedEyes;
   face.hair = n.hair;
@@ -41,28 +37,4 @@ SmallFace addSmallFace(zr::Node* parent, int z, zr::Vec2 at, float scale, bool s
     n.earrings->release();
   }
   return face;
-}
-
-void startBlinking(const SmallFace& face) {
-  if (!face.eyelash || !face.closedEyes) return;
-  face.eyelash->stopAllActions();
-  face.closedEyes->stopAllActions();
-  face.eyelash->setVisible(true);
-  face.closedEyes->setVisible(false);
-  face.closedEyes->runAction(zr::RepeatForever::create(
-      zr::Sequence::create(zr::DelayTime::create(3.0f), zr::Show::create(),
-                           zr::DelayTime::create(0.3f), zr::Hide::create())));
-  face.eyelash->runAction(zr::RepeatForever::create(
-      zr::Sequence::create(zr::DelayTime::create(3.0f), zr::Hide::create(),
-                           zr::DelayTime::create(0.3f), zr::Show::create())));
-}
-
-void lookTowards(const SmallFace& face, zr::Vec2 t, float k) {
-  for (size_t i = 0; i < 2; ++i)
-    if (face.lens[i]) face.lens[i]->setPosition(face.lensHome[i] + (t - face.lensHome[i]) * k);
-}
-
-void lookHome(const SmallFace& face) {
-  for (size_t i = 0; i < 2; ++i)
-    if (face.lens[i]) face.lens[i]->setPosition(face.lensHome[i]);
 }

@@ -4,7 +4,7 @@
 // the dress-up and the photo shoot all build it here, so they show the same face.
 //
 // The sprites are children of the node given, at the character layer's design points
-// and z-orders (makeup/makeup_layout.h). The pictures are drawn for the make-up layer's
+// and z-orders (girl/face_layout.h). The pictures are drawn for the make-up layer's
 // vertical squeeze of 0.8: show the node with y scale 0.8 times its x scale (see
 // placeMadeUpFace).
 //
@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "girl/face_behaviour.h"
 
 namespace zr {
 class Node;
@@ -53,6 +54,7 @@ struct MadeUpFaceNodes {
   zr::Sprite* noseRing = nullptr;
   zr::Sprite* earrings = nullptr;
   zr::Sprite* lips = nullptr;  // lips reveal sprite (Show: the lips as saved)
+  GirlEyes eyes() const { return {lens, lensRest}; }
   // The lash the eyelash sprite shows (bottle, brush); (1, 1) is the default lash.
   int lashBottle = 1, lashBrush = 1;
 };
