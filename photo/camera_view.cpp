@@ -34,6 +34,7 @@ bool Camera_View::init() {
   scenery_ = addPhotoScenery(this);
   buildControls();
   buildGirl();
+  createTools();
   startBlinking(face_.eyelash, face_.closedEyes);
   zr::log(" SetHair : %d", wornHair);
   return true;
@@ -90,24 +91,69 @@ void Camera_View::setHiddenForShare(bool hidden) {
   camera_->setVisible(!hidden);
 }
 
-// --- Dragging and the eyes -------------------------------------------------------------
+// --- The tools: camera, close, the girl --------------------------------------------------
 
-void Camera_View::onTouchesBegan(const zr::TouchList& touches) {
-  ActivityScene::onTouchesBegan(touches);
-  const zr::Vec2 p = lastTouchPoint();
-  if (!cameraTap(p)) closeTap(p);
+bool Camera_View::cameraRule(const Camera_View& v, const Row&, zr::Vec2 p) {
+  return v.cameraReady(p);
+}
+void Camera_View::cameraPick(Camera_View& v, const Row&, zr::Vec2) {
+  v.takePhoto();
+}
+bool Camera_View::closeRule(const Camera_View& v, const Row&, zr::Vec2 p) {
+  return v.closeReady(p);
+}
+void Camera_View::closePick(Camera_View& v, const Row&, zr::Vec2) {
+  v.closePhoto();
+}
+bool Camera_View::anywhere(const Camera_View&, const Row&, zr::Vec2) {
+  return true;
 }
 
 // The girl's centre follows the finger inside a box, each axis on its own.
-void Camera_View::onTouchesMoved(const zr::TouchList& touches) {
-  ActivityScene::onTouchesMoved(touches);
-  const zr::Vec2 p = lastTouchPoint();
-  if (p.x > 150 * posX() && p.x < 600 * posX()) character_->setPositionX(p.x - 384 * posX());
-  if (p.y > 420 * posY() && p.y < 650 * posY()) character_->setPositionY(p.y - 512 * posY());
-  lookTowards(face_.eyes, p, eyeFollowOf(Activity::PhotoShoot));
+void Camera_View::dragGirl(Camera_View& v, const Row&, zr::Vec2 p) {
+  if (p.x > 150 * posX() && p.x < 600 * posX()) v.character_->setPositionX(p.x - 384 * posX());
+  if (p.y > 420 * posY() && p.y < 650 * posY()) v.character_->setPositionY(p.y - 512 * posY());
 }
 
-void Camera_View::onTouchesEnded(const zr::TouchList& touches) {
-  ActivityScene::onTouchesEnded(touches);
-  lookHome(face_.eyes);
+// Every move of the finger, whatever it holds: the eyes follow it; every lift (or cancel)
+// brings them home.
+bool Camera_View::eyesFollow(Camera_View& v, zr::Vec2 p) {
+  lookTowards(v.face_.eyes, p, eyeFollowOf(Activity::PhotoShoot));
+  return true;
+}
+void Camera_View::eyesHome(Camera_View& v, zr::Vec2) {
+  lookHome(v.face_.eyes);
+}
+
+namespace {
+
+using Row = Camera_View::Row;
+
+// The order of the checks: the two buttons, then the girl for any other touch.
+constexpr Row kPhotoTools[] = {
+    {.kind = PhotoTool::Camera,
+     .picks = &Camera_View::cameraRule,
+     .pick = &Camera_View::cameraPick,
+     .hold = ToolHold::Tap},
+    {.kind = PhotoTool::Close,
+     .picks = &Camera_View::closeRule,
+     .pick = &Camera_View::closePick,
+     .hold = ToolHold::Tap},
+    {.kind = PhotoTool::Girl,
+     .picks = &Camera_View::anywhere,
+     .move = &Camera_View::dragGirl,
+     .hold = ToolHold::UntilLift},
+};
+static_assert(std::size(kPhotoTools) == 3 && kPhotoTools[0].kind == PhotoTool::Camera &&
+                  kPhotoTools[1].kind == PhotoTool::Close && kPhotoTools[2].kind == PhotoTool::Girl,
+              "the buttons are checked before the girl, who takes any other touch");
+
+}  // namespace
+
+void Camera_View::createTools() {
+  hand_ = std::make_unique<ToolHand<Camera_View, PhotoTool>>(
+      *this, ToolSet<Camera_View, PhotoTool>{.rows = kPhotoTools,
+                                             .onMove = &Camera_View::eyesFollow,
+                                             .onLift = &Camera_View::eyesHome});
+  useTools(hand_.get());
 }

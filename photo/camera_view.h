@@ -10,10 +10,12 @@
 // monument, water, reflection, birds, clouds), photo_capture.cpp (camera, flash,
 // capture, frame, close, re-arm).
 #include <array>
+#include <memory>
 
 #include "girl/dressed_figure.h"
 #include "girl/small_face.h"
 #include "menus/activity_scene.h"
+#include "menus/tool_table.h"
 #include "photo/photo_scenery.h"
 
 namespace zr {
@@ -23,6 +25,10 @@ class RenderTexture;
 class Scene;
 class Sprite;
 }  // namespace zr
+
+// The photo shoot's tools: the camera and close buttons are taps; any other touch takes
+// the girl, who follows the finger until it lifts.
+enum class PhotoTool { None, Camera, Close, Girl };
 
 class Camera_View : public ActivityScene {
  public:
@@ -37,10 +43,6 @@ class Camera_View : public ActivityScene {
   void cameraEnable();
   // One of two lines for a photo.
   void funAppreciation();
-
-  void onTouchesBegan(const zr::TouchList& touches) override;
-  void onTouchesMoved(const zr::TouchList& touches) override;
-  void onTouchesEnded(const zr::TouchList& touches) override;
 
   // The camera button must not appear in a shared picture.
   void setHiddenForShare(bool hidden) override;
@@ -65,12 +67,26 @@ class Camera_View : public ActivityScene {
   static constexpr zr::Vec2 kPhotoShift{-13, -28};
   static constexpr float kSnapshotScale = 0.88f;
 
+  // --- The tool table's rules and steps ----------------------------------------------------
+  using Row = ToolRow<Camera_View, PhotoTool>;
+  static bool cameraRule(const Camera_View& v, const Row& row, zr::Vec2 p);
+  static void cameraPick(Camera_View& v, const Row& row, zr::Vec2 p);
+  static bool closeRule(const Camera_View& v, const Row& row, zr::Vec2 p);
+  static void closePick(Camera_View& v, const Row& row, zr::Vec2 p);
+  static bool anywhere(const Camera_View& v, const Row& row, zr::Vec2 p);
+  static void dragGirl(Camera_View& v, const Row& row, zr::Vec2 p);
+  static bool eyesFollow(Camera_View& v, zr::Vec2 p);
+  static void eyesHome(Camera_View& v, zr::Vec2 p);
+
  private:
   void buildControls();
   void buildGirl();
+  void createTools();
   // photo_capture.cpp
-  bool cameraTap(zr::Vec2 p);
-  bool closeTap(zr::Vec2 p);
+  bool cameraReady(zr::Vec2 p) const;
+  void takePhoto();
+  bool closeReady(zr::Vec2 p) const;
+  void closePhoto();
   void takeSnapshot();
   // A photo that could not be written: it spins away unkept and the camera re-arms.
   void photoNotKept();
@@ -92,4 +108,5 @@ class Camera_View : public ActivityScene {
   zr::Menu* blocker_ = nullptr;
   bool photoShown_ = false;
   bool captureRunning_ = false;
+  std::unique_ptr<ToolHand<Camera_View, PhotoTool>> hand_;
 };

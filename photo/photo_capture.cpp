@@ -47,10 +47,12 @@ zr::FiniteTimeAction* spinTo(float sx, float sy) {
 
 }  // namespace
 
-bool Camera_View::cameraTap(zr::Vec2 p) {
-  if (!camera_->boundingBox().containsPoint(p) || photoShown_ ||
-      close_->numberOfRunningActions() > 0 || captureRunning_ || isCameraOn)
-    return false;
+bool Camera_View::cameraReady(zr::Vec2 p) const {
+  return camera_->boundingBox().containsPoint(p) && !photoShown_ &&
+         close_->numberOfRunningActions() == 0 && !captureRunning_ && !isCameraOn;
+}
+
+void Camera_View::takePhoto() {
   isCameraOn = true;
   blocker_->setPosition(designPoint(-150, 512));
   captureRunning_ = true;
@@ -64,7 +66,6 @@ bool Camera_View::cameraTap(zr::Vec2 p) {
   takeSnapshot();
   scheduleOnce(&Camera_View::photoCapture, 1.5f);
   funAppreciation();
-  return true;
 }
 
 zr::RenderTexture* Camera_View::drawScene() {
@@ -157,17 +158,18 @@ void Camera_View::photoNotKept() {
   scheduleOnce(&Camera_View::cameraEnable, 1.0f);
 }
 
-bool Camera_View::closeTap(zr::Vec2 p) {
-  if (!close_->boundingBox().containsPoint(p) || !photoShown_ ||
-      close_->numberOfRunningActions() > 0)
-    return false;
+bool Camera_View::closeReady(zr::Vec2 p) const {
+  return close_->boundingBox().containsPoint(p) && photoShown_ &&
+         close_->numberOfRunningActions() == 0;
+}
+
+void Camera_View::closePhoto() {
   blocker_->setPosition(designPoint(10000, 10000));
   gameAudio().playEffect(kClickSound, false);
   scheduleOnce(&Camera_View::cameraEnable, 1.0f);
   popup_->setVisible(false);
   if (framed_) framed_->runAction(spinTo(0, 0));
   close_->runAction(spinTo(0, 0));
-  return true;
 }
 
 void Camera_View::cameraEnable() {

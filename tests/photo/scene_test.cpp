@@ -94,6 +94,32 @@ TEST_F(DragTest, TheGirlFollowsTheFingerInsideHerBox) {
   EXPECT_TRUE(engine().logContains("ccp(POSX*150,POSY*420)"));
 }
 
+// One finger drags her: a second finger neither moves her nor takes the first one's place,
+// and a cancelled touch brings the eyes home as a lift does.
+TEST_F(DragTest, ASecondFingerDoesNotDragAndACancelBringsTheEyesHome) {
+  const GirlEyes& eyes = view()->face().eyes;
+  engine().touchDown({384, 512}, 0);
+  engine().touchMove({500, 600}, 0);
+  const zr::Vec2 dragged = view()->character()->getPosition();
+  const zr::Vec2 looking = eyes.lens[0]->getPosition();
+  ASSERT_NE(looking, eyes.home[0]);
+
+  engine().touchDown({200, 450}, 1);
+  engine().touchMove({300, 500}, 1);
+  EXPECT_EQ(view()->character()->getPosition(), dragged);
+  EXPECT_EQ(eyes.lens[0]->getPosition(), looking);
+  engine().touchUp({300, 500}, 1);
+  EXPECT_EQ(eyes.lens[0]->getPosition(), looking);  // not the followed finger's lift
+
+  engine().touchCancel({500, 600}, 0);
+  EXPECT_EQ(eyes.lens[0]->getPosition(), eyes.home[0]);
+  EXPECT_EQ(eyes.lens[1]->getPosition(), eyes.home[1]);
+  // The hand is empty again: the next finger drags her.
+  engine().touchDown({384, 512}, 1);
+  engine().touchMove({400, 550}, 1);
+  EXPECT_EQ(view()->character()->getPosition(), zr::Vec2(16, 38));
+}
+
 TEST_F(DragTest, SetUpLogsTheHairAndStartsTheSceneryMoving) {
   EXPECT_TRUE(engine().logContains(" SetHair : 0"));
   EXPECT_EQ(heard(Camera_View::kStartVoice), 1);
