@@ -10,11 +10,14 @@
 //   BM_HairModelStep/<tool>: one accepted move of the tool over the default look's 182
 //     strands, model only; "allocs" counts heap allocations per step.
 //
+// "pixman:1" is the baseline: the same frames with every item drawn by plain pixman calls,
+// every frame whole.
+//
 // Run:
 //   cmake --build build/<dir> --target bench_hair_salon
 //   taskset -c 2 build/<dir>/bench/bench_hair_salon --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
-// Goals (one core): dryer median <= 3 ms; comb, towel, spray, scissors <= 2 ms; idle
+// Goals (one core): dryer median <= 2.5 ms; comb, towel, spray, scissors <= 2 ms; idle
 // <= 0.5 ms; every model step <= 50 us with no allocation.
 #include <benchmark/benchmark.h>
 
@@ -22,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
@@ -66,12 +70,15 @@ struct OpenSalon {
   zr::Harness h;
   HairSalon* salon = nullptr;
 
-  static zr::HarnessOptions options() {
+  static zr::HarnessOptions options(bool pixman) {
+    // Read when the harness makes its renderer; unset, the best SIMD level.
+    if (pixman) ::setenv("ZARIMO_SIMD", "pixman", 1);
     zr::HarnessOptions o;
     o.drawEveryFrame = true;
     return o;
   }
-  OpenSalon() : h(options()) {
+  explicit OpenSalon(bool pixman = false) : h(options(pixman)) {
+    ::unsetenv("ZARIMO_SIMD");
     restoreInitialGameState();
     setAnalyticsSettings({});
     myScreenSize = zr::Size{768, 1024};
@@ -135,7 +142,8 @@ int changedStrands(const hair::HairModel& a, const hair::HairModel& b) {
 
 void BM_HairSalonFrame(benchmark::State& state) {
   const auto drag = static_cast<Drag>(state.range(0));
-  OpenSalon s;
+  const bool pixman = state.range(1) != 0;
+  OpenSalon s(pixman);
   // Where the finger goes round: above the crown for the dryer, over the left hair for
   // the others.
   zr::Vec2 centre{384, 880};
@@ -198,9 +206,12 @@ void BM_HairSalonFrame(benchmark::State& state) {
   state.counters["strands"] =
       benchmark::Counter(static_cast<double>(changed), benchmark::Counter::kAvgIterations);
   const char* labels[] = {"idle", "dryer", "comb", "towel", "spray", "scissors"};
-  state.SetLabel(labels[state.range(0)]);
+  state.SetLabel(std::string(labels[state.range(0)]) + (pixman ? " pixman" : ""));
 }
-BENCHMARK(BM_HairSalonFrame)->DenseRange(0, 5)->ArgName("drag")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HairSalonFrame)
+    ->ArgNames({"drag", "pixman"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HairModelStep(benchmark::State& state) {
   using Method = void (*)(hair::HairModel&, const hair::Stroke&);
