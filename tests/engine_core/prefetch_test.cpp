@@ -60,8 +60,9 @@ TEST_F(PrefetchTest, ASaveDropsOnlyTheTexturesOfTheFileItRewrote) {
   ASSERT_NE(a, b);
   writePicture("SavedB.png", 4, 4, 0xFFFF00FF);
   engine().director().notifyFileWritten(pathB);
+  // The dropped texture's memory may be reused for the new one, so its address proves
+  // nothing: the pixels tell the new picture from the old.
   Texture2D* now = cache().addImage("SavedB.png");
-  EXPECT_NE(now, b);
   EXPECT_EQ(now->image().at(1, 1), 0xFFFF00FFu) << "the new picture is read";
   EXPECT_EQ(cache().addImage("SavedA.png"), a) << "another file's texture stays";
   EXPECT_EQ(cache().addImage("Box_40x40.png"), asset);
