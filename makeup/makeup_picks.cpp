@@ -58,116 +58,61 @@ void Phase2_MakeUpView::flyCopy(zr::Sprite* copy, zr::Vec2 from, zr::Vec2 to,
 
 // --- Worn items --------------------------------------------------------------------------
 
-void Phase2_MakeUpView::pickWorn(int tool, int i) {
-  const bool lens = tool == 1;
-  const int n = lens ? i + 2 : i + 1;
+// A worn item goes on with its copies flying from the panel, or, tapped again while worn,
+// comes off; either way the row says which value, sprites and pictures.
+void Phase2_MakeUpView::pickWorn(const CategoryRow& row, int i) {
+  const WornRule& worn = row.worn;
+  const int tool = toolNumber(row.category);
+  const int n = i + worn.firstValue;
   zr::Sprite* item = panel_.items[tool - 1][i];
-  if (!lens) {
+  auto waitAMoment = [this] {
     st_.busy = true;
     scheduleOnce(&Phase2_MakeUpView::touchOnOff, 0.5f);
-  }
+  };
+  if (worn.waitsOnRemoval) waitAMoment();
   const zr::Vec2 start = panel_.category[tool - 1]->convertToWorldSpace(item->getPosition());
   restartZoom(2.0f);
-  if (lens) item->stopAllActions();
+  if (worn.stopsItemBounce) item->stopAllActions();
   jelly(item);
 
-  int* global = tool == 1   ? &eyeBallNoSet
-                : tool == 7 ? &noseEarringNoSet
-                : tool == 8 ? &hairNoSet
-                : tool == 9 ? &necklaceNoSet
-                            : &bindiNoSet;
-  if (*global == n) {
-    if (tool != 9) unschedule(&Phase2_MakeUpView::appreciation);
-    switch (tool) {
-      case 1:
-        eyeBallNoSet = 1;
-        for (zr::Sprite* l : face_.lens) {
-          l->stopAllActions();
-          l->setTexture(lensPicture(1));
-          l->setVisible(true);
-        }
-        hideCopy(paint_.copyA);
-        hideCopy(paint_.copyB);
-        break;
-      case 7:
-        noseEarringNoSet = 0;
-        face_.noseRing->stopAllActions();
-        face_.noseRing->setVisible(false);
-        hideCopy(paint_.copyA);
-        break;
-      case 8:
-        // Taken off for every activity: the dress-up and the photo wear the hair piece
-        // the make-up last put on, so it must not outlive its removal.
-        hairNoSet = 0;
-        wornHair = 0;
-        face_.hair->stopAllActions();
-        face_.hair->setTexture(hairPicture(0));
-        face_.hair->setVisible(true);
-        hideCopy(paint_.copyA);
-        break;
-      case 9:
-        necklaceNoSet = 0;
-        for (zr::Sprite* s : {face_.necklace, face_.earrings}) {
-          s->stopAllActions();
-          s->setVisible(false);
-        }
-        hideCopy(paint_.copyA);
-        hideCopy(paint_.copyB);
-        break;
-      default:
-        bindiNoSet = 0;
-        face_.bindi->stopAllActions();
-        face_.bindi->setVisible(false);
-        hideCopy(paint_.copyA);
-        break;
+  const std::array<zr::Sprite*, 2> sprites = worn.sprites(face_);
+  const int copies = worn.twoCopies ? 2 : 1;
+  if (*worn.chosen == n) {
+    if (worn.removalStopsCompliment) unschedule(&Phase2_MakeUpView::appreciation);
+    *worn.chosen = worn.noneValue;
+    // Taken off for every activity: the dress-up and the photo wear the hair piece the
+    // make-up last put on, so it must not outlive its removal.
+    if (worn.alsoChosen) *worn.alsoChosen = 0;
+    for (int side = 0; side < 2; ++side) {
+      zr::Sprite* s = sprites[static_cast<size_t>(side)];
+      if (!s) continue;
+      s->stopAllActions();
+      if (worn.showsNoneValue) s->setTexture(worn.picture(side, worn.noneValue));
+      s->setVisible(worn.showsNoneValue);
     }
+    hideCopy(paint_.copyA);
+    if (copies == 2) hideCopy(paint_.copyB);
     unschedule(&Phase2_MakeUpView::setParticle);
     return;
   }
-  if (lens) {
-    st_.busy = true;
-    scheduleOnce(&Phase2_MakeUpView::touchOnOff, 0.5f);
-  }
+  if (!worn.waitsOnRemoval) waitAMoment();
   sparkle(0.5f);
-  *global = n;
-  switch (tool) {
-    case 1: {
-      st_.toolUsed[kUsedLens] = true;
-      const std::string picture = lensPicture(n);
-      for (zr::Sprite* l : face_.lens) changeImageToDelayTime(l, 0.5f, picture);
-      flyCopy(paint_.copyA, start, face_.lens[0]->getPosition(), picture);
-      flyCopy(paint_.copyB, start, face_.lens[1]->getPosition(), picture, true);
-      voiceAfterPick(kVoiceLens);
-      break;
-    }
-    case 7:
-      st_.toolUsed[kUsedNoseRing] = true;
-      changeImageToDelayTime(face_.noseRing, 0.5f, noseRingPicture(n));
-      flyCopy(paint_.copyA, start, face_.noseRing->getPosition(), noseRingPicture(n));
-      laterAppreciation();
-      break;
-    case 8:
-      st_.toolUsed[kUsedHair] = true;
-      wornHair = n;
-      changeImageToDelayTime(face_.hair, 0.5f, hairPicture(n));
-      flyCopy(paint_.copyA, start, face_.hair->getPosition(), hairPicture(n));
-      laterAppreciation();
-      break;
-    case 9:
-      st_.toolUsed[kUsedNecklace] = true;
-      changeImageToDelayTime(face_.earrings, 0.5f, earringsPicture(n));
-      changeImageToDelayTime(face_.necklace, 0.5f, necklacePicture(n));
-      flyCopy(paint_.copyA, start, face_.earrings->getPosition(), earringsPicture(n));
-      flyCopy(paint_.copyB, start, face_.necklace->getPosition(), necklacePicture(n));
-      voiceAfterPick(kVoiceNecklace);
-      break;
-    default:
-      st_.toolUsed[kUsedBindi] = true;
-      changeImageToDelayTime(face_.bindi, 0.5f, bindiPicture(n));
-      flyCopy(paint_.copyA, start, face_.bindi->getPosition(), bindiPicture(n));
-      voiceAfterPick(kVoiceBindi);
-      break;
+  *worn.chosen = n;
+  st_.toolUsed[worn.used] = true;
+  if (worn.alsoChosen) *worn.alsoChosen = n;
+  for (int side = 0; side < 2; ++side)
+    if (zr::Sprite* s = sprites[static_cast<size_t>(side)])
+      changeImageToDelayTime(s, 0.5f, worn.picture(side, n));
+  zr::Sprite* copy[2] = {paint_.copyA, paint_.copyB};
+  for (int side = 0; side < copies; ++side) {
+    zr::Sprite* target = sprites[static_cast<size_t>(side)];
+    flyCopy(copy[side], start, target->getPosition(), worn.picture(side, n),
+            side == 1 && worn.mirrorSecond);
   }
+  if (row.first.stage != 0)
+    voiceAfterPick(row);
+  else
+    laterAppreciation();
 }
 
 // --- Lashes ------------------------------------------------------------------------------
@@ -223,7 +168,7 @@ void Phase2_MakeUpView::pickLashBrush(int k) {
   changeImageToDelayTime(face_.eyelash, 0.5f, picture);
   flyCopy(paint_.copyA, st_.savedToolPosition,
           designPoint(makeup::kLashTarget.x, makeup::kLashTarget.y), picture);
-  voiceAfterPick(kVoiceLash);
+  voiceAfterPick(categoryRow(MakeUpCategory::Lash));
 }
 
 // --- Painting tools ----------------------------------------------------------------------
@@ -251,7 +196,7 @@ void Phase2_MakeUpView::pickEyeShadow(int n) {
   zr::Sprite* item = panel_.items[2][n - 1];
   st_.savedToolPosition = panel_.category[2]->convertToWorldSpace(item->getPosition());
   unschedule(&Phase2_MakeUpView::zoomInZoomOut);
-  voiceAfterPick(kVoiceShadow);
+  voiceAfterPick(categoryRow(MakeUpCategory::EyeShadow));
   st_.itemIndex = n - 1;
   showIndication(0.1f);
 }
@@ -308,7 +253,7 @@ void Phase2_MakeUpView::pickBlush(int set, int n) {
   panel_.boxBrush[set - 1][n - 1]->setVisible(false);
   st_.savedToolPosition = panel_.items[set + 3][n - 1]->getPosition();
   unschedule(&Phase2_MakeUpView::zoomInZoomOut);
-  voiceAfterPick(set == 1 ? kVoiceBlush1 : kVoiceBlush2);
+  voiceAfterPick(categoryRow(set == 1 ? MakeUpCategory::Blush1 : MakeUpCategory::Blush2));
   st_.itemIndex = n - 1;
   showIndication(0.1f);
 }

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/core/layer.h"
 #include "engine/core/sprite.h"
+#include "makeup/makeup_categories.h"
 #include "makeup/phase2_makeup_view.h"
 #include "menus/setting_panel.h"
 #include "menus/tool_table.h"
@@ -18,34 +19,6 @@ using Row = ToolRow<Phase2_MakeUpView, MakeUpTool>;
 using V = Phase2_MakeUpView;
 
 constexpr const char* kTap = "Tap Button.mp3";
-
-// The log line of a pick, by kind.
-const char* pickLog(MakeUpTool kind) {
-  switch (kind) {
-    case MakeUpTool::Lens:
-      return "Panel Tool No : %d , Eye Ball Selected no : %d";
-    case MakeUpTool::LashBottle:
-      return "Panel Tool No : %d , Eye lash color bottal selected no : %d";
-    case MakeUpTool::LashBrush:
-      return "Panel Tool No : %d , Eye lash color brush selected no : %d";
-    case MakeUpTool::EyeShadow:
-      return "Panel Tool No : %d , Eye Shadow Selected no : %d";
-    case MakeUpTool::Lipstick:
-      return "Panel Tool No : %d , Eye Lipstic Selected no : %d";
-    case MakeUpTool::Blush1:
-      return "Panel Tool No : %d , Blush Set-1 Selected no : %d";
-    case MakeUpTool::Blush2:
-      return "Panel Tool No : %d , Blush Set-2 Selected no : %d";
-    case MakeUpTool::NoseRing:
-      return "Panel Tool No : %d , Nose Earing Selected no : %d";
-    case MakeUpTool::Hair:
-      return "Panel Tool No : %d , Hair Selected no : %d";
-    case MakeUpTool::Necklace:
-      return "Panel Tool No : %d , Neckless Selected no : %d";
-    default:
-      return "Panel Tool No : %d , Bindi Selected no : %d";
-  }
-}
 
 }  // namespace
 
@@ -67,8 +40,8 @@ const std::vector<zr::Sprite*>& Phase2_MakeUpView::rowItems(const Row& row) cons
 // The first item of the row's category whose box holds the touch; worn items and lash
 // brushes wait while the busy flag is set.
 int Phase2_MakeUpView::itemAt(const Row& row, zr::Vec2 p) const {
-  const bool waits =
-      row.kind == MakeUpTool::Lens || row.kind == MakeUpTool::LashBrush || row.stage >= 7;
+  const CategoryRow* category = categoryRowOf(row.stage);
+  const bool waits = row.kind == MakeUpTool::LashBrush || (category && category->worn.sprites);
   if (waits && st_.busy) return -1;
   const zr::Vec2 q = toCategory(row.stage, p);
   const auto& items = rowItems(row);
@@ -102,7 +75,7 @@ void Phase2_MakeUpView::itemPick(V& v, const Row& row, zr::Vec2 p) {
       v.pickBlush(row.kind == MakeUpTool::Blush1 ? 1 : 2, i + 1);
       break;
     default:
-      v.pickWorn(row.stage, i);
+      v.pickWorn(categoryRow(static_cast<MakeUpCategory>(row.stage)), i);
       break;
   }
 }

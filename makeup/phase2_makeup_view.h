@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "girl/made_up_face.h"
+#include "makeup/makeup_categories.h"
 #include "makeup/makeup_state.h"
 #include "menus/activity_scene.h"
 #include "menus/tool_table.h"
@@ -26,8 +27,6 @@ class RenderTexture;
 class Scene;
 class Sprite;
 }  // namespace zr
-
-inline constexpr int kMakeUpCategories = 10;
 
 // The panel's pictures the scene keeps a hand on. Arrays by tool number are indexed
 // tool - 1; items in panel order.
@@ -166,7 +165,7 @@ class Phase2_MakeUpView : public ActivityScene {
   void finishRegion(MakeUpTool tool);
   void recompose(Region region);
   // makeup_picks.cpp
-  void pickWorn(int tool, int item);
+  void pickWorn(const CategoryRow& row, int item);
   void pickLashBottle(int k);
   void pickLashBrush(int k);
   void pickEyeShadow(int n);
@@ -175,7 +174,7 @@ class Phase2_MakeUpView : public ActivityScene {
   void flyCopy(zr::Sprite* copy, zr::Vec2 from, zr::Vec2 to, const std::string& picture,
                bool mirrored = false);
   void sparkle(float delay);
-  void voiceAfterPick(FirstVoice voice);
+  void voiceAfterPick(const CategoryRow& row);
   void checkCompletion();
   void logTouchEnd();
   // makeup_voices.cpp
