@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "engine/base/file.h"
 #include "engine/base/png.h"
@@ -152,17 +154,17 @@ TEST(VoiceTable, KeepsTheBlankBeforeMp3AndRejectsBrokenLines) {
     EXPECT_FALSE(zrgen::snd::parseVoiceTable(bad, lines, &error)) << bad;
 }
 
-// The girl's one voice: every line is spoken by festival with the same voice and the same
-// pronunciations, the words read from the text file, never from the command line.
+// The girl's one voice: every line is spoken by one festival run with the same voice and
+// the same pronunciations, the words read from each line's text file, never from Scheme.
 TEST(VoiceTable, EveryLineUsesTheOneGirlVoice) {
   using zrgen::snd::Pronunciation;
-  using zrgen::snd::speakCommand;
+  using zrgen::snd::speakScript;
   using zrgen::snd::VoiceSettings;
   const Pronunciation words[] = {{"bindi", "n", "((b ih n) 1) ((d iy) 0)"}};
   struct Case {
     const char* what;
     VoiceSettings voice;
-    std::vector<std::string> evals;  // the Scheme festival evaluates, in order
+    std::vector<std::string> settings;  // the Scheme festival evaluates first, in order
   };
   const Case cases[] = {
       {"the voice alone",
@@ -176,24 +178,119 @@ TEST(VoiceTable, EveryLineUsesTheOneGirlVoice) {
        {"v", 0.9, nullptr, 0},
        {"(voice_v)", "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.90))))"}},
   };
+  const std::vector<zrgen::snd::SpeechFile> files = {{"/tmp/a.txt", "/tmp/a.wav"},
+                                                     {"/tmp/b.txt", "/tmp/b.wav"}};
+  auto linesOf = [](const std::string& script) {
+    std::vector<std::string> lines;
+    std::istringstream in(script);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  };
   for (const Case& c : cases) {
-    const auto cmd = speakCommand("/tmp/words.txt", "/tmp/x.wav", c.voice);
-    ASSERT_GE(cmd.size(), 4u) << c.what;
-    EXPECT_EQ(cmd.front(), "text2wave") << c.what;
-    std::vector<std::string> evals;
-    for (size_t i = 1; i + 1 < cmd.size(); ++i)
-      if (cmd[i] == "-eval") evals.push_back(cmd[i + 1]);
-    EXPECT_EQ(evals, c.evals) << c.what;
+    const auto lines = linesOf(speakScript(files, c.voice));
     // The voice is chosen before anything changes it: choosing a voice resets its settings.
-    ASSERT_FALSE(evals.empty()) << c.what;
-    const std::vector<std::string> tail(cmd.end() - 3, cmd.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"-o", "/tmp/x.wav", "/tmp/words.txt"})) << c.what;
+    ASSERT_GE(lines.size(), c.settings.size() + files.size()) << c.what;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + c.settings.size()),
+              c.settings)
+        << c.what;
+    // Then every line, in order, and nothing after them.
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{"(zr-speak \"/tmp/a.txt\" \"/tmp/a.wav\")",
+                                        "(zr-speak \"/tmp/b.txt\" \"/tmp/b.wav\")"}))
+        << c.what;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("(voice_", 0) == 0; }),
+              1)
+        << c.what;
   }
-  // The game's voice: every fixed word is handed to festival, and nothing else is spoken.
-  const auto girl = speakCommand("/tmp/words.txt", "/tmp/x.wav");
-  EXPECT_EQ(girl[2], std::string("(voice_") + zrgen::snd::kGirlVoice.voice + ")");
-  EXPECT_EQ(std::count(girl.begin(), girl.end(), "-eval"),
-            1 + zrgen::snd::kGirlVoice.wordCount + (zrgen::snd::kGirlVoice.rate != 1.0));
+  // The game's voice: every fixed word is handed to festival once, for all the lines.
+  const auto girl = linesOf(speakScript(files));
+  EXPECT_EQ(girl[0], std::string("(voice_") + zrgen::snd::kGirlVoice.voice + ")");
+  EXPECT_EQ(std::count_if(girl.begin(), girl.end(),
+                          [](const std::string& l) { return l.rfind("(lex.add.entry", 0) == 0; }),
+            zrgen::snd::kGirlVoice.wordCount);
+}
+
+// Text placed in festival's Scheme is a string literal festival reads back unchanged:
+// quotes, backslashes and parentheses cannot end it and run as code.
+TEST(VoiceTable, SchemeStringsReadBackExactly) {
+  struct Case {
+    std::string text, literal;
+  };
+  const Case cases[] = {
+      {"", "\"\""},
+      {"plain words", "\"plain words\""},
+      {"say \"hi\"", "\"say \\\"hi\\\"\""},
+      {"back\\slash", "\"back\\\\slash\""},
+      {"ends in a backslash\\", "\"ends in a backslash\\\\\""},
+      {"\\\"", "\"\\\\\\\"\""},
+      {"\") (fopen \"owned\" \"w\") (\"", "\"\\\") (fopen \\\"owned\\\" \\\"w\\\") (\\\"\""},
+      {"'quote `back ,comma ;semicolon #hash %s", "\"'quote `back ,comma ;semicolon #hash %s\""},
+      {"two\nlines\ttab", "\"two\nlines\ttab\""},
+      {"caf\xc3\xa9 \\n", "\"caf\xc3\xa9 \\\\n\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zrgen::snd::schemeString(c.text), c.literal) << c.text;
+
+  // festival itself reads each literal back as the text, and runs nothing inside it.
+  TempDir dir;
+  std::string script;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string out = dir.path() + "/" + std::to_string(i) + ".txt";
+    script += "(set! zr-out (fopen " + zrgen::snd::schemeString(out) + " \"w\"))\n";
+    script += "(format zr-out \"%s\" " + zrgen::snd::schemeString(cases[i].text) + ")\n";
+    script += "(fclose zr-out)\n";
+  }
+  const std::string path = dir.path() + "/strings.scm";
+  std::ofstream(path) << script;
+  std::string why;
+  const std::string here = fs::current_path().string();
+  fs::current_path(dir.path());
+  const bool ran = zrgen::runProgram({"festival", "-b", path}, &why);
+  fs::current_path(here);
+  ASSERT_TRUE(ran) << why;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(zr::readFile(dir.path() + "/" + std::to_string(i) + ".txt", bytes, &why)) << why;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), cases[i].text);
+  }
+  EXPECT_FALSE(fs::exists(dir.path() + "/owned"));
+}
+
+// When festival is missing, has no voice, or writes nothing for a line, the run fails and
+// says why: the package to install, or the line that was not spoken.
+TEST(VoiceTable, FestivalFailuresNameThePackageOrTheLine) {
+  struct Case {
+    const char* what;
+    const char* festival;  // the fake festival's shell script; nullptr: none on PATH
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no festival", nullptr, "apt-get install festival festvox-us-slt-hts"},
+      {"no voice", "#!/bin/sh\nexit 255\n", "apt-get install festival festvox-us-slt-hts"},
+      {"spoke nothing", "#!/bin/sh\nexit 0\n", "NICE .mp3: festival wrote no speech for this line"},
+  };
+  for (const Case& c : cases) {
+    TempDir src, out, bin;
+    fs::create_directories(src.path() + "/particles");
+    std::ofstream(src.path() + "/voices.tsv") << "NICE .mp3\tNice!\n";
+    if (c.festival) {
+      std::ofstream(bin.path() + "/festival") << c.festival;
+      fs::permissions(bin.path() + "/festival", fs::perms::owner_all);
+    }
+    const std::string err = out.path() + "/err.txt";
+    std::string why;
+    EXPECT_FALSE(zrgen::runProgram({"/bin/sh", "-c",
+                                    "PATH=\"$1\" exec \"$2\" --source \"$3\" --out \"$4\" "
+                                    "--only voice --jobs 2 2>\"$5\"",
+                                    "sh", bin.path(), ZARIMO_ASSETGEN, src.path(), out.path(), err},
+                                   &why))
+        << c.what;
+    std::vector<uint8_t> bytes;
+    zr::readFile(err, bytes, nullptr);
+    const std::string said(bytes.begin(), bytes.end());
+    EXPECT_NE(said.find(c.message), std::string::npos) << c.what << ": " << said;
+    EXPECT_FALSE(fs::exists(out.path() + "/NICE .mp3")) << c.what;
+  }
 }
 
 // A tone of `seconds` at `amplitude`, between stretches of silence.

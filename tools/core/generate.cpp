@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -101,25 +103,88 @@ bool encodeMp3(const Paths& p, const snd::Wave& wave, int kbps, const std::strin
   return ok;
 }
 
-bool speakLine(const Paths& p, const snd::VoiceLine& line, std::string* err) {
-  const std::string raw = p.scratch(line.file, ".speech.wav");
-  const std::string words = p.scratch(line.file, ".words.txt");
-  const std::string text = line.text + "\n";
+// The voice lines are spoken by a few festival runs, each speaking its share of the lines
+// in one go: starting festival and loading the voice costs far more than a line.
+constexpr size_t kSpeechBatches = 2;
+
+std::string festivalMissing() {
+  return std::string("festival spoke nothing (is its voice ") + snd::kGirlVoice.voice +
+         " installed? apt-get install festival festvox-us-slt-hts)";
+}
+
+// One festival run and the lines it speaks. The run is a task of its own, queued before
+// every line's task, so a worker always starts it before any line waits for it.
+class SpeechBatch {
+ public:
+  std::vector<snd::VoiceLine> lines;
+
+  std::string words(const Paths& p, const snd::VoiceLine& line) const {
+    return p.scratch(line.file, ".words.txt");
+  }
+  std::string speech(const Paths& p, const snd::VoiceLine& line) const {
+    return p.scratch(line.file, ".speech.wav");
+  }
+
+  bool speak(const Paths& p, std::string* err) {
+    const bool ok = run(p, err);
+    std::lock_guard<std::mutex> hold(m_);
+    done_ = true;
+    ok_ = ok;
+    cv_.notify_all();
+    return ok;
+  }
+
+  // Waits for the run; false when it failed (its own task reports why).
+  bool wait() {
+    std::unique_lock<std::mutex> hold(m_);
+    cv_.wait(hold, [this] { return done_; });
+    return ok_;
+  }
+
+ private:
+  bool run(const Paths& p, std::string* err) {
+    std::vector<snd::SpeechFile> files;
+    for (const snd::VoiceLine& line : lines) {
+      const std::string text = line.text + "\n";
+      if (!zr::writeFileAtomic(words(p, line), text.data(), text.size(), err)) return false;
+      files.push_back({words(p, line), speech(p, line)});
+    }
+    const std::string script = p.scratch(lines.front().file, ".speak.scm");
+    const std::string scheme = snd::speakScript(files);
+    std::string why;
+    bool ok = zr::writeFileAtomic(script, scheme.data(), scheme.size(), err);
+    // festival stops at the first error (a voice it does not have) and exits non-zero.
+    if (ok && !runProgram({"festival", "-b", script}, &why)) {
+      if (err) *err = why + ": " + festivalMissing();
+      ok = false;
+    }
+    std::error_code ec;
+    fs::remove(script, ec);
+    return ok;
+  }
+
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false, ok_ = false;
+};
+
+bool tidyLine(const Paths& p, SpeechBatch& batch, const snd::VoiceLine& line, std::string* err) {
+  if (!batch.wait()) {
+    if (err) *err = "not spoken: festival failed";
+    return false;
+  }
+  const std::string raw = batch.speech(p, line);
   std::vector<uint8_t> bytes;
   snd::Wave wave;
-  bool ok = zr::writeFileAtomic(words, text.data(), text.size(), err) &&
-            runProgram(snd::speakCommand(words, raw), err);
-  // festival exits 0 even when its voice is missing; it then writes nothing.
-  if (ok && !fs::exists(raw)) {
-    if (err)
-      *err = std::string("festival spoke nothing (is its voice ") + snd::kGirlVoice.voice +
-             " installed? apt-get install festvox-us-slt-hts)";
+  bool ok = true;
+  if (!fs::exists(raw)) {
+    if (err) *err = "festival wrote no speech for this line: " + festivalMissing();
     ok = false;
   }
   ok = ok && zr::readFile(raw, bytes, err) && snd::decodeWav(bytes.data(), bytes.size(), wave, err);
   std::error_code ec;
   fs::remove(raw, ec);
-  fs::remove(words, ec);
+  fs::remove(batch.words(p, line), ec);
   if (!ok) return false;
   if (wave.samples.empty()) {
     if (err) *err = "the synthesiser said nothing";
@@ -140,14 +205,33 @@ class Planner {
   Planner(const Options& o, Plan& plan)
       : o_(o), plan_(plan), paths_{o.outDir, o.outDir + "/.work"} {}
 
+  // The festival runs are queued now (they are the slowest tasks); each line's tidying
+  // waits for its run, so it is queued last, by lineTasks().
   bool voices(std::string* error) {
     std::vector<snd::VoiceLine> lines;
     if (!loadVoices(o_, lines, error)) return false;
-    for (auto& line : lines) {
-      add({line.file, "voice", std::string("assets/") + snd::kVoiceTable + ": " + line.text},
-          [p = paths_, line](std::string* err) { return speakLine(p, line, err); });
+    if (lines.empty()) return true;
+    const size_t count = std::min(kSpeechBatches, lines.size());
+    for (size_t b = 0; b < count; ++b) {
+      auto batch = std::make_shared<SpeechBatch>();
+      for (size_t i = lines.size() * b / count; i < lines.size() * (b + 1) / count; ++i)
+        batch->lines.push_back(lines[i]);
+      plan_.tasks.push_back(
+          {"festival (" + batch->lines.front().file + " to " + batch->lines.back().file + ")",
+           [p = paths_, batch](std::string* err) { return batch->speak(p, err); }});
+      for (const snd::VoiceLine& line : batch->lines)
+        lineTasks_.push_back(
+            {{line.file, "voice", std::string("assets/") + snd::kVoiceTable + ": " + line.text},
+             [p = paths_, batch, line](std::string* err) {
+               return tidyLine(p, *batch, line, err);
+             }});
     }
     return true;
+  }
+
+  void lineTasks() {
+    for (auto& [entry, run] : lineTasks_) add(std::move(entry), std::move(run));
+    lineTasks_.clear();
   }
 
   void sounds() {
@@ -190,6 +274,7 @@ class Planner {
   const Options& o_;
   Plan& plan_;
   Paths paths_;
+  std::vector<std::pair<ManifestEntry, std::function<bool(std::string*)>>> lineTasks_;
 };
 
 bool makePlan(const Options& o, Plan& plan, std::string* error) {
@@ -199,6 +284,7 @@ bool makePlan(const Options& o, Plan& plan, std::string* error) {
   p.sounds();
   if (wanted(o, "picture")) p.pictures();
   if (wanted(o, "particle") && !p.particles(error)) return false;
+  p.lineTasks();
   std::map<std::string, std::string> seen;
   for (auto& e : plan.entries) {
     auto [it, fresh] = seen.emplace(e.file, e.maker);

@@ -49,24 +49,63 @@ constexpr Pronunciation kWords[] = {
 const VoiceSettings kGirlVoice{"cmu_us_slt_arctic_hts", 1.0, kWords,
                                static_cast<int>(sizeof kWords / sizeof kWords[0])};
 
-std::vector<std::string> speakCommand(const std::string& textPath, const std::string& wavPath,
-                                      const VoiceSettings& voice) {
-  std::vector<std::string> cmd = {"text2wave", "-eval", std::string("(voice_") + voice.voice + ")"};
+std::string schemeString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+namespace {
+
+// text2wave's way of saving what it speaks: the header once, then every sentence's
+// samples, then the header again with the true length. zr-speak does this per line.
+constexpr const char* kSpeakOneLine = R"scm(
+(defvar zr-fp nil)
+(defvar zr-samples 0)
+(defvar zr-last nil)
+(define (zr-save-sentence utt)
+  (if (eq? zr-samples 0)
+      (wave.save.header zr-fp (utt.wave utt) 'riff nil (list (list "numsamples" 0))))
+  (set! zr-samples (+ zr-samples (get_param 'num_samples (wave.info (utt.wave utt)) 0)))
+  (wave.save.data.fp (utt.wave utt) zr-fp 'riff nil)
+  (set! zr-last utt))
+(set! tts_hooks (list utt.synth zr-save-sentence))
+(define (zr-speak text wav)
+  (set! zr-fp (fopen wav "wb"))
+  (set! zr-samples 0)
+  (set! zr-last nil)
+  (tts_file text (tts_find_text_mode text auto-text-mode-alist))
+  (if zr-last
+      (begin
+        (fseek zr-fp 0 0)
+        (wave.save.header zr-fp (utt.wave zr-last) 'riff nil
+                          (list (list "numsamples" zr-samples)))))
+  (fclose zr-fp))
+)scm";
+
+}  // namespace
+
+std::string speakScript(const std::vector<SpeechFile>& files, const VoiceSettings& voice) {
+  // The voice first: choosing a voice resets its settings and pronunciations.
+  std::string s = std::string("(voice_") + voice.voice + ")\n";
   for (int i = 0; i < voice.wordCount; ++i) {
     const Pronunciation& w = voice.words[i];
-    cmd.push_back("-eval");
-    cmd.push_back(std::string("(lex.add.entry '(\"") + w.word + "\" " + w.partOfSpeech + " (" +
-                  w.syllables + ")))");
+    s += std::string("(lex.add.entry '(") + schemeString(w.word) + " " + w.partOfSpeech + " (" +
+         w.syllables + ")))\n";
   }
   if (voice.rate != 1.0) {
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.2f", voice.rate);
-    cmd.push_back("-eval");
-    cmd.push_back(std::string("(set! hts_engine_params (append hts_engine_params '((\"-r\" ") +
-                  rate + "))))");
+    s += std::string("(set! hts_engine_params (append hts_engine_params '((\"-r\" ") + rate +
+         "))))\n";
   }
-  for (const std::string& a : {std::string("-o"), wavPath, textPath}) cmd.push_back(a);
-  return cmd;
+  s += kSpeakOneLine;
+  for (const SpeechFile& f : files)
+    s += "(zr-speak " + schemeString(f.textPath) + " " + schemeString(f.wavPath) + ")\n";
+  return s;
 }
 
 void tidyVoice(Wave& wave) {

@@ -40,10 +40,23 @@ struct VoiceSettings {
 };
 extern const VoiceSettings kGirlVoice;
 
-// How one line is spoken: festival's text2wave reads the words from textPath (written by
-// the caller, so no quoting reaches a shell or Scheme) and writes a RIFF wave to wavPath.
-std::vector<std::string> speakCommand(const std::string& textPath, const std::string& wavPath,
-                                      const VoiceSettings& voice = kGirlVoice);
+// A Scheme string literal that festival reads back as exactly `text`: every quote and
+// backslash escaped, so nothing in it can end the string and become code.
+std::string schemeString(const std::string& text);
+
+// One line to speak: festival reads its words from textPath (written by the caller, so
+// the words never pass through Scheme or a shell) and writes a RIFF wave to wavPath.
+struct SpeechFile {
+  std::string textPath, wavPath;
+};
+
+// The Scheme script one festival run (`festival -b script`) follows to speak many lines:
+// it chooses the voice and adds the pronunciations once, then speaks each line exactly as
+// festival's text2wave would (the same text mode, one wave per line, split into
+// sentences and joined the same way), so a line sounds the same as when spoken alone.
+// Only the paths appear in it, as escaped strings.
+std::string speakScript(const std::vector<SpeechFile>& files,
+                        const VoiceSettings& voice = kGirlVoice);
 
 // The level every line is brought to: the loudness (RMS, dB below full scale) of the
 // speech between its first and last sound, with the peak never above kVoicePeakLimit, so
