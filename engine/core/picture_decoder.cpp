@@ -10,6 +10,18 @@
 
 namespace zr {
 
+namespace {
+
+// A WebAssembly build without threads has no worker: a wanted picture is read when it is
+// taken, on the engine thread, the same picture the worker would have made.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasWorker = false;
+#else
+constexpr bool kHasWorker = true;
+#endif
+
+}  // namespace
+
 PictureDecoder::~PictureDecoder() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -42,7 +54,8 @@ void PictureDecoder::want(const std::vector<File>& files) {
         kept.emplace("\x01" + key, std::move(e));  // kept apart until the worker is done
       }
     entries_.swap(kept);
-    if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { run(); });
+    if (kHasWorker && !worker_.joinable() && !queue_.empty())
+      worker_ = std::thread([this] { run(); });
   }
   work_.notify_all();
 }
@@ -52,6 +65,14 @@ bool PictureDecoder::take(const std::string& key, const std::string& path, Image
   std::unique_lock<std::mutex> lock(mutex_);
   auto it = entries_.find(key);
   if (it == entries_.end() || it->second.path != path) return false;
+  if (!kHasWorker && it->second.state == Entry::State::Queued) {
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), key), queue_.end());
+    *image = loadPngFile(path, error);
+    if (!*image && error->empty()) *error = "unreadable";
+    ++decoded_;
+    entries_.erase(it);
+    return true;
+  }
   if (it->second.state == Entry::State::Queued) {
     // Needed now: it goes to the front of the queue.
     queue_.erase(std::remove(queue_.begin(), queue_.end(), key), queue_.end());
@@ -96,7 +117,9 @@ uint64_t PictureDecoder::decoded() const {
 
 void PictureDecoder::run() {
   // Below the engine thread: on a busy core the frames come first.
+#ifdef SYS_gettid
   setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
